@@ -1,0 +1,113 @@
+#include <vector>
+
+#include "tests/support/toolkit_fixture.h"
+
+namespace {
+
+class FieldTest : public ToolkitTest {};
+
+struct EditCase {
+  const char* what;
+  int width;
+  std::vector<int> keys;
+  std::string expected;
+};
+
+class FieldEditing : public FieldTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(FieldEditing, EditsTheText) {
+  const EditCase& edit = GetParam();
+  for (int key : edit.keys) backend.AddKeys({key});
+  backend.AddKeys({kKeyEnter});
+  std::string text;
+  bool escaped = true;
+  ReadField(10, 5, edit.width, 11, 4, text, escaped);
+  EXPECT_EQ(text, edit.expected) << edit.what;
+  EXPECT_FALSE(escaped) << edit.what;
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+// Key scripts read as text and extended keys joined with +.
+std::vector<int> K(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<int> K(int key) { return {key}; }
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FieldEditing,
+    ::testing::Values(
+        EditCase{"typing", 5, K("abc"), "abc"},
+        EditCase{"overwrite at the width limit replaces the last", 3, K("abcdef"), "abf"},
+        EditCase{"insert stops at the width limit", 3, K(kKeyIns) + K("abcdef"), "abc"},
+        EditCase{"starts in overwrite", 5, K("abc") + K(kKeyHome) + K("X"), "Xbc"},
+        EditCase{"Ins switches to insert", 5, K("abc") + K(kKeyHome) + K(kKeyIns) + K("X"),
+                 "Xabc"},
+        EditCase{"Ins twice is overwrite again", 5,
+                 K("abc") + K(kKeyHome) + K(kKeyIns) + K(kKeyIns) + K("X"), "Xbc"},
+        EditCase{"Backspace", 5, K("abc") + K(kKeyBackspace), "ab"},
+        EditCase{"Backspace after Left", 5, K("abc") + K(kKeyLeft) + K(kKeyBackspace), "ac"},
+        EditCase{"Backspace at the start does nothing", 5,
+                 K("ab") + K(kKeyHome) + K(kKeyBackspace), "ab"},
+        EditCase{"Del", 5, K("abc") + K(kKeyHome) + K(kKeyDel), "bc"},
+        EditCase{"Del at the end does nothing", 5, K("abc") + K(kKeyDel), "abc"},
+        EditCase{"Right then insert", 5,
+                 K("abc") + K(kKeyHome) + K(kKeyRight) + K(kKeyIns) + K("X"), "aXbc"},
+        EditCase{"End", 5, K("ab") + K(kKeyHome) + K(kKeyEnd) + K("c"), "abc"},
+        EditCase{"Left stops at the start", 5,
+                 K("ab") + K(kKeyLeft) + K(kKeyLeft) + K(kKeyLeft) + K("X"), "Xb"},
+        EditCase{"Right stops after the text", 5,
+                 K("a") + K(kKeyRight) + K(kKeyRight) + K("b"), "ab"},
+        EditCase{"only printable characters", 5,
+                 K("a") + K(9) + K(kKeyUp) + K(kMouseEnter) + K(kMouseDown) + K(127) + K(200) +
+                     K(255) + K("~ "),
+                 "a~ "},
+        EditCase{"width 2 holds two", 2, K("245"), "25"}));
+
+TEST_F(FieldTest, ShowsThePaddingWhileEditingAndTheTextAfter) {
+  WriteAt(1, 5, 7, 0, std::string(20, 'x'));
+  TheScreen().cursorColumn = 3;
+  TheScreen().cursorRow = 20;
+  TheScreen().cursorShape = CursorShape::Hidden;
+  backend.AddKeys({'a', 'b', kKeyIns, kKeyEnter});
+  std::string text;
+  bool escaped = false;
+  ReadField(10, 5, 4, 11, 4, text, escaped);
+
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_EQ(RowText(screens[0], 5, 9, 14), "x____x");
+  EXPECT_EQ(screens[0].cursorColumn, 10);
+  EXPECT_EQ(screens[0].cursorShape, CursorShape::Underline);
+  EXPECT_EQ(RowText(screens[2], 5, 10, 13), "ab__");
+  EXPECT_EQ(screens[2].cursorColumn, 12);
+  EXPECT_EQ(screens[3].cursorShape, CursorShape::Block);  // insert mode
+  EXPECT_EQ(ForegroundOf(screens[0].At(10, 5).attribute), 11);
+  EXPECT_EQ(BackgroundOf(screens[0].At(13, 5).attribute), 4);
+
+  EXPECT_EQ(Row(5, 9, 14), "xab  x");
+  EXPECT_EQ(TheScreen().cursorColumn, 3);
+  EXPECT_EQ(TheScreen().cursorRow, 20);
+  EXPECT_EQ(TheScreen().cursorShape, CursorShape::Hidden);
+}
+
+TEST_F(FieldTest, EscLeavesTheCallersTextAndSaysSo) {
+  backend.AddKeys({'z', 'z', kKeyEsc});
+  std::string text = "old";
+  bool escaped = false;
+  ReadField(1, 1, 5, 15, 1, text, escaped);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(text, "old");
+  EXPECT_EQ(Row(1, 1, 5), "old  ");
+}
+
+TEST_F(FieldTest, EscapedIsClearedOnEntryAndTheGivenTextIsEdited) {
+  backend.AddKeys({'x', kKeyEnter});
+  std::string text = "old";
+  bool escaped = true;
+  ReadField(1, 1, 5, 15, 1, text, escaped);
+  EXPECT_FALSE(escaped);
+  EXPECT_EQ(text, "xld");
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include "ui/menu.h"
+
+#include <vector>
+
+#include "tests/support/toolkit_fixture.h"
+
+namespace {
+
+MenuRecord MainMenuRecord() {
+  MenuRecord menu;
+  menu.heading1 = "Pucktally";
+  menu.heading2 = "Version 2.0";
+  const char* items[] = {"   Load Hockey Pool",       "   Setup Hockey Pool",
+                         "   Update Hockey Pool",     "   View Pool Leaders",
+                         "   View Top Scoring Players", "   View Stats on People",
+                         "   Output to Printer",      "   About Pucktally",
+                         "   Quit"};
+  for (int i = 0; i < 9; ++i) menu.items[i + 1] = items[i];
+  menu.itemCount = 9;
+  menu.columns = 1;
+  menu.labelStyle = 3;
+  menu.left = 0;
+  menu.top = 4;
+  menu.boxStyle = 5;
+  menu.highlightFg = 15;
+  menu.highlightBg = 4;
+  menu.normalFg = 7;
+  menu.normalBg = 1;
+  menu.frameFg = 11;
+  menu.margin = 5;
+  menu.allowEsc = false;
+  return menu;
+}
+
+MenuRecord PrinterMenuRecord() {
+  MenuRecord menu = MainMenuRecord();
+  menu.heading1 = "Output To";
+  menu.heading2 = "Printer";
+  menu.items = {};
+  menu.items[1] = "   Print Pool Leaders";
+  menu.items[2] = "   Print Top Scoring Players";
+  menu.items[3] = "   Print Individuals Statistics";
+  menu.items[4] = "   Return to Main Menu";
+  menu.itemCount = 4;
+  menu.allowEsc = true;
+  return menu;
+}
+
+class MenuTest : public ToolkitTest {
+ protected:
+  void SetUp() override {
+    ToolkitTest::SetUp();
+    FillArea(1, 1, 80, 25, 15, 1, 177);
+  }
+  static int FgOn(const ScreenBuffer& screen, int column, int row) {
+    return ForegroundOf(screen.At(column, row).attribute);
+  }
+  static int BgOn(const ScreenBuffer& screen, int column, int row) {
+    return BackgroundOf(screen.At(column, row).attribute);
+  }
+};
+
+TEST_F(MenuTest, MainMenuIsLaidOutAsTheBoxWithBarHeadingsRuleItemsAndShadow) {
+  backend.AddKeys({kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(MainMenuRecord(), 1, choice, code);
+  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+
+  EXPECT_EQ(RowText(shown, 4, 19, 61), std::string(43, '\xDF'));
+  EXPECT_EQ(FgOn(shown, 19, 4), 11);
+  EXPECT_EQ(BgOn(shown, 61, 4), 1);
+  EXPECT_EQ(shown.At(18, 4).glyph, 177);  // the shadow starts a row lower
+  EXPECT_EQ(shown.At(62, 4).glyph, 177);
+  EXPECT_EQ(RowText(shown, 5, 19, 61), std::string(17, ' ') + "Pucktally" + std::string(17, ' '));
+  EXPECT_EQ(RowText(shown, 6, 19, 61), std::string(16, ' ') + "Version 2.0" + std::string(16, ' '));
+  EXPECT_EQ(FgOn(shown, 36, 5), 15);
+  EXPECT_EQ(BgOn(shown, 36, 5), 1);
+  EXPECT_EQ(FgOn(shown, 35, 6), 15);
+  EXPECT_EQ(RowText(shown, 7, 19, 61), std::string(43, '\xC4'));
+  EXPECT_EQ(FgOn(shown, 40, 7), 11);
+  EXPECT_EQ(RowText(shown, 8, 19, 61), std::string(43, ' '));
+  EXPECT_EQ(RowText(shown, 18, 19, 61), std::string(43, ' '));
+  EXPECT_EQ(BgOn(shown, 40, 18), 1);
+
+  EXPECT_EQ(RowText(shown, 9, 19, 61),
+            std::string(6, ' ') + "\x10" + "F1    Load Hockey Pool        " + std::string(6, ' '));
+  EXPECT_EQ(RowText(shown, 13, 26, 55), "F5    View Top Scoring Players");
+  EXPECT_EQ(RowText(shown, 17, 26, 55), "F9    Quit                    ");
+  EXPECT_EQ(FgOn(shown, 25, 9), 11);
+  EXPECT_EQ(BgOn(shown, 25, 9), 4);
+  for (int column = 26; column <= 55; ++column) {
+    EXPECT_EQ(FgOn(shown, column, 9), 15) << column;
+    EXPECT_EQ(BgOn(shown, column, 9), 4) << column;
+    EXPECT_EQ(FgOn(shown, column, 10), 7) << column;
+    EXPECT_EQ(BgOn(shown, column, 10), 1) << column;
+  }
+  EXPECT_EQ(shown.At(25, 10).glyph, ' ');
+  EXPECT_EQ(BgOn(shown, 25, 10), 1);
+
+  for (int row = 5; row <= 19; ++row) {
+    EXPECT_EQ(shown.At(18, row).glyph, ' ') << row;
+    EXPECT_EQ(BgOn(shown, 18, row), 0) << row;
+  }
+  for (int column = 19; column <= 59; ++column) {
+    EXPECT_EQ(shown.At(column, 19).glyph, ' ') << column;
+    EXPECT_EQ(BgOn(shown, column, 19), 0) << column;
+  }
+  EXPECT_EQ(shown.At(60, 19).glyph, 177);
+  EXPECT_EQ(shown.At(17, 10).glyph, 177);
+}
+
+TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
+  backend.AddKeys({kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(PrinterMenuRecord(), 1, choice, code);
+  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+
+  EXPECT_EQ(RowText(shown, 4, 17, 63), std::string(47, '\xDF'));
+  EXPECT_EQ(shown.At(16, 4).glyph, 177);
+  EXPECT_EQ(shown.At(64, 4).glyph, 177);
+  EXPECT_EQ(RowText(shown, 5, 36, 44), "Output To");
+  EXPECT_EQ(RowText(shown, 6, 37, 43), "Printer");
+  EXPECT_EQ(RowText(shown, 7, 17, 63), std::string(47, '\xC4'));
+  EXPECT_EQ(RowText(shown, 9, 23, 57), "\x10" "F1    Print Pool Leaders          ");
+  EXPECT_EQ(RowText(shown, 11, 24, 57), "F3    Print Individuals Statistics");
+  EXPECT_EQ(RowText(shown, 12, 24, 57), "F4    Return to Main Menu         ");
+  EXPECT_EQ(RowText(shown, 13, 17, 63), std::string(47, ' '));
+  EXPECT_EQ(shown.At(40, 14).glyph, ' ');
+  for (int row = 5; row <= 14; ++row) EXPECT_EQ(BgOn(shown, 16, row), 0) << row;
+  for (int column = 17; column <= 61; ++column) EXPECT_EQ(BgOn(shown, column, 14), 0) << column;
+  EXPECT_EQ(shown.At(62, 14).glyph, 177);
+  EXPECT_EQ(shown.At(16, 15).glyph, 177);
+}
+
+struct KeyCase {
+  const char* what;
+  int start;
+  std::vector<int> keys;
+  int choice;
+  int code;
+};
+
+class MenuKeys : public MenuTest, public ::testing::WithParamInterface<std::pair<bool, KeyCase>> {};
+
+TEST_P(MenuKeys, ChooseAsTheKeysSay) {
+  const auto& [printer, keyCase] = GetParam();
+  for (int key : keyCase.keys) backend.AddKeys({key});
+  int choice = keyCase.start, code = -1;
+  RunMenu(printer ? PrinterMenuRecord() : MainMenuRecord(), 1, choice, code);
+  EXPECT_EQ(choice, keyCase.choice) << keyCase.what;
+  EXPECT_EQ(code, keyCase.code) << keyCase.what;
+  EXPECT_EQ(backend.KeysLeft(), 0u) << keyCase.what << ": the menu ended on the last key";
+}
+
+std::vector<std::pair<bool, KeyCase>> MainMenuCases() {
+  const std::vector<KeyCase> cases = {
+      {"Enter", 1, {kKeyEnter}, 1, 0},
+      {"Down", 1, {kKeyDown, kKeyEnter}, 2, 0},
+      {"Right", 1, {kKeyRight, kKeyEnter}, 2, 0},
+      {"Space", 1, {' ', kKeyEnter}, 2, 0},
+      {"Down wraps", 9, {kKeyDown, kKeyEnter}, 1, 0},
+      {"Up wraps", 1, {kKeyUp, kKeyEnter}, 9, 0},
+      {"Left wraps", 1, {kKeyLeft, kKeyEnter}, 9, 0},
+      {"Up", 5, {kKeyUp, kKeyEnter}, 4, 0},
+      {"Home", 6, {kKeyHome, kKeyEnter}, 1, 0},
+      {"End", 2, {kKeyEnd, kKeyEnter}, 9, 0},
+      {"F3 chooses at once", 1, {kKeyF1 + 2}, 3, 0},
+      {"F9 chooses at once", 4, {kKeyF1 + 8}, 9, 0},
+      {"digit 7 chooses at once", 1, {'7'}, 7, 0},
+      {"digit 9 chooses at once", 3, {'9'}, 9, 0},
+      {"F10 is ignored", 1, {kKeyF10, kKeyEnter}, 1, 0},
+      {"digit 0 is ignored", 1, {'0', kKeyEnter}, 1, 0},
+      {"letters are ignored", 1, {'a', 'L', kKeyPgDn, kKeyEnter}, 1, 0},
+      {"Esc moves to the last item", 2, {kKeyEsc, kKeyEnter}, 9, 0},
+      {"Esc twice stays there", 2, {kKeyEsc, kKeyEsc, kKeyEnter}, 9, 0},
+      {"right button acts as Esc", 2, {kMouseEsc, kKeyEnter}, 9, 0},
+      {"left button acts as Enter", 1, {kMouseDown, kMouseEnter}, 2, 0},
+      {"mouse up stops at the first", 1, {kMouseUp, kKeyEnter}, 1, 0},
+      {"mouse down stops at the last", 9, {kMouseDown, kKeyEnter}, 9, 0},
+      {"mouse up moves", 3, {kMouseUp, kMouseUp, kKeyEnter}, 1, 0},
+      {"mouse sideways is ignored", 3, {kMouseLeft, kMouseRight, kKeyEnter}, 3, 0},
+      {"choice out of range starts on 1", 0, {kKeyEnter}, 1, 0},
+  };
+  std::vector<std::pair<bool, KeyCase>> all;
+  for (const KeyCase& keyCase : cases) all.push_back({false, keyCase});
+  return all;
+}
+
+std::vector<std::pair<bool, KeyCase>> PrinterMenuCases() {
+  const std::vector<KeyCase> cases = {
+      {"Esc ends with code 1", 2, {kKeyEsc}, 2, 1},
+      {"right button ends with code 1", 1, {kMouseEsc}, 1, 1},
+      {"F4 returns", 1, {kKeyF1 + 3}, 4, 0},
+      {"digit 4 returns", 1, {'4'}, 4, 0},
+      {"F5 and 5 are beyond the items", 1, {kKeyF1 + 4, '5', kKeyEnter}, 1, 0},
+      {"Down wraps over four", 4, {kKeyDown, kKeyEnter}, 1, 0},
+      {"End", 1, {kKeyEnd, kKeyEnter}, 4, 0},
+  };
+  std::vector<std::pair<bool, KeyCase>> all;
+  for (const KeyCase& keyCase : cases) all.push_back({true, keyCase});
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, MenuKeys, ::testing::ValuesIn(MainMenuCases()));
+INSTANTIATE_TEST_SUITE_P(PrinterMenu, MenuKeys, ::testing::ValuesIn(PrinterMenuCases()));
+
+TEST_F(MenuTest, HighlightFollowsTheKeys) {
+  backend.AddKeys({kKeyDown, kKeyEsc, kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(MainMenuRecord(), 1, choice, code);
+  const ScreenBuffer& afterDown = backend.ScreensAtKeys().at(1);
+  EXPECT_EQ(afterDown.At(25, 9).glyph, ' ');
+  EXPECT_EQ(BgOn(afterDown, 26, 9), 1);
+  EXPECT_EQ(afterDown.At(25, 10).glyph, 16);
+  EXPECT_EQ(BgOn(afterDown, 26, 10), 4);
+  const ScreenBuffer& afterEsc = backend.ScreensAtKeys().at(2);
+  EXPECT_EQ(afterEsc.At(25, 17).glyph, 16);
+  EXPECT_EQ(FgOn(afterEsc, 30, 17), 15);
+  EXPECT_EQ(afterEsc.At(25, 10).glyph, ' ');
+}
+
+TEST_F(MenuTest, RemoveAfterRestoresTheScreenUnderMenuAndShadow) {
+  WriteAt(18, 19, 14, 4, "under the shadow");
+  const ScreenBuffer before = TheScreen();
+  backend.AddKeys({kKeyDown, kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(MainMenuRecord(), 1, choice, code);
+  EXPECT_TRUE(TheScreen() == before);
+  EXPECT_EQ(OpenPanelCount(), 0);
+}
+
+TEST_F(MenuTest, WithoutRemoveAfterTheMenuStaysDrawn) {
+  backend.AddKeys({kKeyDown, kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(MainMenuRecord(), 0, choice, code);
+  EXPECT_EQ(Row(10, 25, 55), "\x10" "F2    Setup Hockey Pool       ");
+  EXPECT_EQ(OpenPanelCount(), 0);
+}
+
+TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
+  MenuRecord menu;
+  menu.items[1] = "Alpha";
+  menu.items[2] = "Beta";
+  menu.items[3] = "Gamma";
+  menu.itemCount = 3;
+  menu.labelStyle = 2;
+  menu.left = 10;
+  menu.top = 3;
+  menu.boxStyle = 2;
+  menu.margin = 1;
+  menu.allowEsc = true;
+  backend.AddKeys({'c'});
+  int choice = 1, code = -1;
+  RunMenu(menu, 1, choice, code);
+  EXPECT_EQ(choice, 3);
+  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  // Edge, margin, marker, "A Alpha" (7 wide), margin, edge.
+  EXPECT_EQ(RowText(shown, 3, 10, 21), "\xC9" + std::string(10, '\xCD') + "\xBB");
+  EXPECT_EQ(RowText(shown, 4, 10, 21), "\xBA \x10" "A Alpha \xBA");
+  EXPECT_EQ(RowText(shown, 6, 10, 21), "\xBA  C Gamma \xBA");
+  EXPECT_EQ(RowText(shown, 7, 10, 21), "\xC8" + std::string(10, '\xCD') + "\xBC");
+
+  menu.labelStyle = 1;
+  backend.AddKeys({'2'});
+  RunMenu(menu, 1, choice, code);
+  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(RowText(backend.ScreensAtKeys().at(1), 5, 13, 18), "2 Beta");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The one seam between the toolkit and the outside world. A backend shows the
+// cell buffer, supplies key codes and keeps the toolkit's clock.
+
+#include <cstdint>
+
+constexpr int kNoKey = -1;
+
+class DisplayBackend {
+ public:
+  virtual ~DisplayBackend() = default;
+
+  // Brings the display up to date with TheScreen(); force resends every cell.
+  virtual void Present(bool force) = 0;
+  // Called after every change to the buffer; may present, at most once a frame.
+  virtual void ScreenChanged() = 0;
+  // Presents, then waits up to timeoutMs (negative: without limit) for one key code.
+  // Returns kNoKey when the time ran out.
+  virtual int WaitForKey(int timeoutMs) = 0;
+  // The toolkit's clock, in milliseconds from an arbitrary start.
+  virtual int64_t NowMs() = 0;
+  virtual void SleepMs(int milliseconds) = 0;
+};
+
+// The backend is chosen once at start; tests install the headless one.
+void UseBackend(DisplayBackend& backend);
+DisplayBackend& Backend();

@@ -1,0 +1,45 @@
+#pragma once
+// The text-mode toolkit: every operation the program draws, reads keys and
+// waits with. Columns and rows are 1-based on the 80 x 25 screen; colours are
+// the sixteen text-mode colour numbers (0 black, 1 blue, 2 green, 4 red, ...).
+
+#include <string>
+#include <string_view>
+
+#include "ui/cells.h"
+#include "ui/keys.h"
+#include "ui/menu.h"
+#include "ui/text.h"
+
+// Drawing. Nothing moves the cursor; text running past column 80 is cut off.
+void WriteAt(int column, int row, int fg, int bg, std::string_view text);
+void WriteCentred(int row, int fg, int bg, std::string_view text);  // starts at 40 - length div 2
+void ClearArea(int x1, int y1, int x2, int y2, int fg, int bg);
+void FillArea(int x1, int y1, int x2, int y2, int fg, int bg, unsigned char glyph);
+
+// Frame styles: 1 single, 2 double, 3 double vertical with single horizontal,
+// 4 single vertical with double horizontal; 0 draws no frame.
+void GrowBox(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle);
+void OpenPanel(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle);
+void ClosePanel();
+void DiscardAllPanels();
+int OpenPanelCount();
+
+// Writes the text, waits for one key (not a mouse action), then restores what it covered.
+void ShowMessageAndWait(int column, int row, int fg, int bg, std::string_view text);
+// A one-line entry field; Enter hands back the edited text, Esc sets escaped and keeps text.
+void ReadField(int column, int row, int width, int fg, int bg, std::string& text, bool& escaped);
+int GetKey();
+// Waits in steps of 100 ms until the time is up or a key is pressed; the key is consumed.
+void PauseOrKey(int milliseconds);
+void CursorOn();
+void CursorOff();
+
+// True when the named file can be opened for reading and closed again.
+bool FileExists(const std::string& name);
+
+// The console: the screen in the colours the terminal had at start.
+void ClearConsole();
+void PlaceConsoleCursor(int column, int row);
+void WriteConsole(std::string_view text);  // at the cursor, which moves on
+void EndConsoleLine();

@@ -1,0 +1,40 @@
+#include "ui/text.h"
+
+#include <cstdint>
+#include <limits>
+
+std::string ProperCase(std::string_view text) {
+  std::string result(text);
+  bool wordStart = true;
+  for (char& c : result) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (wordStart) {
+      if (c >= 'a' && c <= 'z') {
+        c = static_cast<char>(c - 'a' + 'A');
+        wordStart = false;
+      }
+    } else if (c == ' ') {
+      wordStart = true;
+    }
+  }
+  return result;
+}
+
+std::string IntToText(int number) { return std::to_string(number); }
+
+int TextToInt(std::string_view text) {
+  size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  bool negative = false;
+  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  if (i == text.size()) return 0;
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return 0;
+    value = value * 10 + (text[i] - '0');
+    if (value > 32768) return 0;
+  }
+  if (negative) value = -value;
+  if (value > std::numeric_limits<int16_t>::max()) return 0;
+  return static_cast<int>(value);
+}
