@@ -1,0 +1,135 @@
+#pragma once
+// The one pool the program keeps in memory, its records and limits, and the run flags.
+//
+// Every array of the pool is indexed from 1, the way the pool counts its people, picks,
+// players and categories: persons[1] is the first person, stats[StatCategory::Goals] a
+// player's goals. OneBased holds exactly N items (no unused slot 0); the caller keeps the
+// index within 1..N, as the counts of a pool in memory always do.
+// Every integer of the pool is 16-bit signed and every flag one byte; the arrays are sized
+// for the largest pool, so nothing is allocated while the program runs.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+constexpr int kMaxPersons = 30;
+constexpr int kMaxPicks = 20;
+constexpr int kMaxPlayers = 600;
+constexpr int kTeamCount = 24;
+constexpr int kShortNameLength = 30;
+
+static_assert(sizeof(bool) == 1, "the pool's flags are one byte each");
+
+template <typename T, int N, typename Index = int>
+struct OneBased {
+  std::array<T, N> items{};
+
+  static constexpr int Size() { return N; }
+  constexpr T& operator[](Index index) { return items[static_cast<int>(index) - 1]; }
+  constexpr const T& operator[](Index index) const { return items[static_cast<int>(index) - 1]; }
+  bool operator==(const OneBased&) const = default;
+};
+
+// The seven scoring categories. The value of each is its storage index: the index of
+// stats, enabled and weight, and the order of the categories in the pool files.
+enum class StatCategory : uint8_t {
+  Assists = 1,
+  Goals,
+  Unassisted,
+  ShortHanded,
+  PowerPlay,
+  Overtime,
+  Shutouts,
+};
+constexpr int kCategoryCount = 7;
+
+// The one table of the categories: each in storage order, with its place in the display
+// order that every screen and printout walks, where goals come first.
+struct CategoryPlaces {
+  StatCategory category;
+  int displayPlace;  // 1 to 7
+};
+inline constexpr std::array<CategoryPlaces, kCategoryCount> kCategoryTable = {{
+    {StatCategory::Assists, 2},
+    {StatCategory::Goals, 1},
+    {StatCategory::Unassisted, 3},
+    {StatCategory::ShortHanded, 4},
+    {StatCategory::PowerPlay, 5},
+    {StatCategory::Overtime, 6},
+    {StatCategory::Shutouts, 7},
+}};
+
+using CategoryOrder = std::array<StatCategory, kCategoryCount>;
+
+constexpr CategoryOrder StorageOrder() {
+  CategoryOrder order{};
+  for (int i = 0; i < kCategoryCount; ++i) order[i] = kCategoryTable[i].category;
+  return order;
+}
+constexpr CategoryOrder DisplayOrder() {
+  CategoryOrder order{};
+  for (const CategoryPlaces& row : kCategoryTable) order[row.displayPlace - 1] = row.category;
+  return order;
+}
+inline constexpr CategoryOrder kStorageOrder = StorageOrder();
+inline constexpr CategoryOrder kDisplayOrder = DisplayOrder();
+
+template <typename T>
+using PerCategory = OneBased<T, kCategoryCount, StatCategory>;
+
+// A text of at most 30 characters held as a length byte and 30 character bytes. Only the
+// first `length` characters count; the bytes after them are kept as they are (they may
+// hold the end of a longer name assigned before) and mean nothing.
+struct ShortName {
+  uint8_t length = 0;
+  std::array<char, kShortNameLength> characters{};
+
+  // Keeps the first 30 characters of a longer text.
+  ShortName& operator=(std::string_view text);
+  std::string_view Text() const { return {characters.data(), length}; }
+  // Same length and the same characters, byte for byte.
+  bool operator==(const ShortName& other) const { return Text() == other.Text(); }
+};
+
+struct ScoringRules {
+  PerCategory<bool> enabled;     // points are given for this category
+  PerCategory<int16_t> weight;   // points per event, 0 to 10; 0 whenever not enabled
+  bool operator==(const ScoringRules&) const = default;
+};
+
+struct PersonRecord {
+  ShortName name;
+  OneBased<ShortName, kMaxPicks> picks;  // 1 to picksPerPerson in use
+  OneBased<int16_t, kMaxPicks> pickTeams;  // each pick's team number, 1 to 24
+  int16_t points = 0;                      // sum of the points of the person's picks
+  bool operator==(const PersonRecord&) const = default;
+};
+
+// A distinct hockey player: a name together with a team.
+struct PlayerRecord {
+  ShortName name;
+  int16_t team = 0;
+  PerCategory<int16_t> stats;  // running counts
+  bool active = false;         // the team is still in the playoffs
+  int16_t points = 0;          // sum of stats times weight
+  bool operator==(const PlayerRecord&) const = default;
+};
+
+struct PoolState {
+  int16_t personCount = 0;     // 1 to 30 once a pool exists
+  int16_t picksPerPerson = 0;  // 1 to 20
+  int16_t playerCount = 0;     // 1 to 600
+  ScoringRules rules;
+  OneBased<PersonRecord, kMaxPersons> persons;
+  OneBased<PlayerRecord, kMaxPlayers> players;
+  bool operator==(const PoolState&) const = default;
+};
+
+// The single pool of the run, empty (all zero) until it is loaded or set up.
+extern PoolState thePool;
+// A pool exists for this run. Never set back to false.
+extern bool poolInMemory;
+// The pool changed since it was loaded or created, so it is saved at Quit.
+extern bool poolChanged;
+// Ends the main menu loop.
+extern bool quitRequested;

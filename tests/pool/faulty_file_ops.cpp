@@ -1,0 +1,67 @@
+#include "tests/pool/faulty_file_ops.h"
+
+FaultyFileOps::~FaultyFileOps() {
+  for (const auto& [file, name] : namesOfHandles_) RealFileOps().Close(file);
+}
+
+bool FaultyFileOps::Stopped() const {
+  return stopAfter >= 0 && static_cast<int>(log.size()) > stopAfter;
+}
+
+bool FaultyFileOps::Allow(FileCall call, const std::string& name) {
+  log.push_back({call, name});
+  return static_cast<int>(log.size()) != failCall && !Stopped();
+}
+
+int FaultyFileOps::NameHandle(int file, const std::string& name) {
+  if (file >= 0) namesOfHandles_[file] = name;
+  return file;
+}
+
+Presence FaultyFileOps::Find(const std::string& name) {
+  return Allow(FileCall::Find, name) ? RealFileOps().Find(name) : Presence::Unknown;
+}
+
+int FaultyFileOps::OpenForReading(const std::string& name) {
+  return Allow(FileCall::OpenForReading, name) ? NameHandle(RealFileOps().OpenForReading(name), name)
+                                               : -1;
+}
+
+int FaultyFileOps::Create(const std::string& name) {
+  return Allow(FileCall::Create, name) ? NameHandle(RealFileOps().Create(name), name) : -1;
+}
+
+long FaultyFileOps::Read(int file, std::span<uint8_t> data) {
+  return Allow(FileCall::Read, file) ? RealFileOps().Read(file, data) : -1;
+}
+
+// A failing write puts down half of the bytes first, as a disk that fills up would.
+bool FaultyFileOps::Write(int file, std::span<const uint8_t> data) {
+  if (Allow(FileCall::Write, file)) return RealFileOps().Write(file, data);
+  if (!Stopped()) RealFileOps().Write(file, data.first(data.size() / 2));
+  return false;
+}
+
+bool FaultyFileOps::Sync(int file) { return Allow(FileCall::Sync, file) && RealFileOps().Sync(file); }
+
+// Like the real close, a failing one still lets go of the handle, unless the program is
+// taken to have stopped.
+bool FaultyFileOps::Close(int file) {
+  const bool allowed = Allow(FileCall::Close, file);
+  if (Stopped()) return false;
+  namesOfHandles_.erase(file);
+  const bool closed = RealFileOps().Close(file);
+  return allowed && closed;
+}
+
+bool FaultyFileOps::Rename(const std::string& from, const std::string& to) {
+  return Allow(FileCall::Rename, from) && RealFileOps().Rename(from, to);
+}
+
+bool FaultyFileOps::Remove(const std::string& name) {
+  return Allow(FileCall::Remove, name) && RealFileOps().Remove(name);
+}
+
+bool FaultyFileOps::SyncDirectory() {
+  return Allow(FileCall::SyncDirectory, "") && RealFileOps().SyncDirectory();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The real file calls with a log of every call, and two ways to spoil them: make one
+// chosen call fail, or stop doing anything after some call, as if the program had died
+// there (the disk keeps exactly what was done up to that call).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "pool/file_ops.h"
+
+enum class FileCall { Find, OpenForReading, Create, Read, Write, Sync, Close, Rename, Remove,
+                      SyncDirectory };
+
+struct LoggedCall {
+  FileCall call;
+  std::string name;  // the file's name, also for calls on its handle; empty for SyncDirectory
+};
+
+class FaultyFileOps : public FileOps {
+ public:
+  // Lets go of the handles a stopped program left open, as the system does when it dies.
+  ~FaultyFileOps() override;
+
+  int failCall = 0;   // the number (from 1) of the call that fails; 0 for none
+  int stopAfter = -1; // calls after this many do nothing and fail; -1 for never
+  std::vector<LoggedCall> log;
+
+  Presence Find(const std::string& name) override;
+  int OpenForReading(const std::string& name) override;
+  int Create(const std::string& name) override;
+  long Read(int file, std::span<uint8_t> data) override;
+  bool Write(int file, std::span<const uint8_t> data) override;
+  bool Sync(int file) override;
+  bool Close(int file) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+  bool Remove(const std::string& name) override;
+  bool SyncDirectory() override;
+
+ private:
+  // Logs the call and tells whether it is to go through.
+  bool Allow(FileCall call, const std::string& name);
+  bool Allow(FileCall call, int file) { return Allow(call, namesOfHandles_[file]); }
+  int NameHandle(int file, const std::string& name);
+  // The program is taken to have died before the latest call.
+  bool Stopped() const;
+
+  std::map<int, std::string> namesOfHandles_;  // of the handles still open
+};

@@ -1,0 +1,144 @@
+#include "tests/pool/pool_test_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "pool/file_ops.h"
+
+namespace {
+
+// Non-zero, spread over the whole 16-bit range, different for different (a, b).
+int16_t Value(int a, int b) {
+  const int value = (a * 7919 + b * 104729) % 65521 - 32760;
+  return static_cast<int16_t>(value == 0 ? 1 : value);
+}
+
+// A name of 1 to 30 characters, the bytes after it holding junk.
+ShortName Name(const std::string& prefix, int number) {
+  ShortName name;
+  for (int i = 0; i < kShortNameLength; ++i) name.characters[i] = static_cast<char>(33 + (number * 3 + i) % 90);
+  std::string text = prefix + std::to_string(number);
+  text.resize(1 + number % kShortNameLength, '#');
+  name = text;
+  return name;
+}
+
+}  // namespace
+
+PoolState FullPool() {
+  PoolState pool;
+  pool.personCount = kMaxPersons;
+  pool.picksPerPerson = kMaxPicks;
+  pool.playerCount = kMaxPlayers;
+  for (StatCategory category : kStorageOrder) {
+    pool.rules.enabled[category] = true;
+    pool.rules.weight[category] = static_cast<int16_t>(3 + static_cast<int>(category));
+  }
+  for (int i = 1; i <= kMaxPersons; ++i) {
+    PersonRecord& person = pool.persons[i];
+    person.name = Name("Person ", i);
+    for (int k = 1; k <= kMaxPicks; ++k) {
+      person.picks[k] = Name("Pick ", i * kMaxPicks + k);
+      person.pickTeams[k] = static_cast<int16_t>(1 + (i + k) % kTeamCount);
+    }
+    person.points = Value(i, 1);
+  }
+  for (int j = 1; j <= kMaxPlayers; ++j) {
+    PlayerRecord& player = pool.players[j];
+    player.name = Name("Player ", j);
+    player.team = static_cast<int16_t>(1 + j % kTeamCount);
+    for (StatCategory category : kStorageOrder)
+      player.stats[category] = Value(j, 10 + static_cast<int>(category));
+    player.active = true;
+    player.points = Value(j, 2);
+  }
+  return pool;
+}
+
+PoolState SmallPool() {
+  PoolState pool;
+  pool.personCount = 2;
+  pool.picksPerPerson = 3;
+  pool.playerCount = 5;
+  pool.rules.enabled[StatCategory::Goals] = true;
+  pool.rules.weight[StatCategory::Goals] = 2;
+  pool.rules.enabled[StatCategory::Assists] = true;
+  pool.rules.weight[StatCategory::Assists] = 1;
+  const char* const picks[2][3] = {{"Ann Shared", "Bo One", "Cy Two"},
+                                   {"Ann Shared", "Di Three", "Ed Four"}};
+  for (int i = 1; i <= 2; ++i) {
+    pool.persons[i].name = i == 1 ? "Alice" : "Bob";
+    for (int k = 1; k <= 3; ++k) {
+      pool.persons[i].picks[k] = picks[i - 1][k - 1];
+      pool.persons[i].pickTeams[k] = static_cast<int16_t>(k == 1 ? 5 : 10 * i + k);
+    }
+  }
+  const char* const players[] = {"Ann Shared", "Bo One", "Cy Two", "Di Three", "Ed Four"};
+  const int16_t teams[] = {5, 12, 13, 22, 23};
+  for (int j = 1; j <= 5; ++j) {
+    pool.players[j].name = players[j - 1];
+    pool.players[j].team = teams[j - 1];
+    pool.players[j].active = true;
+  }
+  return pool;
+}
+
+Bytes ReadWholeFile(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteWholeFile(const std::string& name, const Bytes& bytes) {
+  std::ofstream file(name, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<Bytes> PoolFilesOnDisk() {
+  std::vector<Bytes> files;
+  for (const char* name : kPoolFileNames) files.push_back(ReadWholeFile(name));
+  return files;
+}
+
+std::vector<std::string> DirectoryListing() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PoolFilesTest::SetUp() {
+  ToolkitTest::SetUp();
+  startDirectory_ = std::filesystem::current_path();
+  std::string pattern = (std::filesystem::temp_directory_path() / "pucktally-pool-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  testDirectory_ = pattern;
+  std::filesystem::current_path(testDirectory_);
+  thePool = PoolState{};
+  poolInMemory = false;
+  poolChanged = false;
+  quitRequested = false;
+  UseFileOps(RealFileOps());
+}
+
+void PoolFilesTest::TearDown() {
+  UseFileOps(RealFileOps());
+  std::filesystem::current_path(startDirectory_);
+  std::filesystem::remove_all(testDirectory_);
+}
+
+void PoolFilesTest::ExpectOneMessage(std::string_view text) {
+  ASSERT_EQ(backend.ScreensAtKeys().size(), 1u);
+  const ScreenBuffer& screen = backend.ScreensAtKeys()[0];
+  const int last = 1 + static_cast<int>(text.size());
+  EXPECT_EQ(RowText(screen, 25, 2, last), text);
+  for (int column = 2; column <= last; ++column) {
+    EXPECT_EQ(ForegroundOf(screen.At(column, 25).attribute), 14) << "column " << column;
+    EXPECT_EQ(BackgroundOf(screen.At(column, 25).attribute), 4) << "column " << column;
+  }
+  EXPECT_EQ(Row(25), std::string(kScreenColumns, ' ')) << "the message is taken off again";
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the pool tests share: pools to save, a fresh directory for every test, whole
+// files as bytes, and a check of the one-line messages of loading and saving.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pool/pool_state.h"
+#include "tests/support/toolkit_fixture.h"
+
+using Bytes = std::vector<uint8_t>;
+
+inline const char* const kPoolFileNames[] = {"PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"};
+
+// 30 people with 20 picks and 600 players: every field of every slot non-zero, values
+// different from slot to slot, negative ones among them, and junk after every name.
+PoolState FullPool();
+// 2 people with 3 picks each, sharing one player.
+PoolState SmallPool();
+
+Bytes ReadWholeFile(const std::string& name);
+void WriteWholeFile(const std::string& name, const Bytes& bytes);
+// The four pool files as they are on disk (empty for a missing one).
+std::vector<Bytes> PoolFilesOnDisk();
+// The names in the current directory, sorted.
+std::vector<std::string> DirectoryListing();
+
+// Runs every test in a new empty directory of its own, with an empty pool, the run flags
+// false and the real file calls.
+class PoolFilesTest : public ToolkitTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The screen at the only key taken shows the text at column 2 of row 25, yellow on red.
+  void ExpectOneMessage(std::string_view text);
+
+ private:
+  std::filesystem::path startDirectory_;
+  std::filesystem::path testDirectory_;
+};

@@ -1,0 +1,263 @@
+// A save replaces the four pool files as a whole: whatever call fails and wherever the
+// program stops, a later load finds the complete old pool or the complete new one.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pool/pool_files.h"
+#include "pool/pool_image.h"
+#include "pool/pool_state.h"
+#include "tests/pool/faulty_file_ops.h"
+#include "tests/pool/pool_test_support.h"
+
+namespace {
+
+constexpr const char* kSaveError = "Error while saving. Please check drive.";
+constexpr const char* kNoPool = "No Hockey Pool has been previously saved!!!";
+const std::vector<std::string> kJustThePoolFiles = {"PART1.PLX", "PART2.PLX", "PART3.PLX",
+                                                    "PART4.PLX"};
+
+const PoolState& OldPool() {
+  static const PoolState pool = SmallPool();
+  return pool;
+}
+const PoolState& NewPool() {
+  static const PoolState pool = FullPool();
+  return pool;
+}
+
+std::vector<Bytes> FilesOf(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  std::vector<Bytes> files;
+  for (int part = 0; part < kPartCount; ++part) {
+    const auto bytes = image.Part(part);
+    files.emplace_back(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
+// The number of the call that creates the commit marker: a program dying after it has
+// saved the new pool.
+int MarkerCallNumber(const std::vector<LoggedCall>& log) {
+  for (size_t i = 0; i < log.size(); ++i)
+    if (log[i].call == FileCall::Create && log[i].name == "PLX.COMMIT") return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The number of the call after which a save has committed for good, power cuts included:
+// the directory sync that follows the creation of the commit marker. A call failing up to
+// here makes the save fail.
+int CommitCallNumber(const std::vector<LoggedCall>& log) {
+  for (size_t i = MarkerCallNumber(log); i < log.size(); ++i)
+    if (log[i].call == FileCall::SyncDirectory) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// A save, or a load, made through calls that fail or stop as `faulty` says.
+template <typename Operation>
+auto Through(FaultyFileOps& faulty, Operation operation) {
+  UseFileOps(faulty);
+  const auto result = operation();
+  UseFileOps(RealFileOps());
+  return result;
+}
+
+bool SaveStoppedAfter(int stop) {
+  FaultyFileOps dying;
+  dying.stopAfter = stop;
+  return Through(dying, WritePoolFiles);
+}
+
+// With or without an old pool on disk before the save.
+class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool WithOldPool() const { return GetParam(); }
+  const PoolState* OldPoolIfAny() const { return WithOldPool() ? &OldPool() : nullptr; }
+
+  // Empties the directory, saves the old pool if there is one, and puts the new pool in
+  // memory.
+  void StartOver() {
+    for (const std::string& name : DirectoryListing()) std::filesystem::remove(name);
+    if (WithOldPool()) {
+      thePool = OldPool();
+      ASSERT_TRUE(WritePoolFiles());
+    }
+    thePool = NewPool();
+  }
+
+  // The calls of a save of the pool in memory that nothing disturbs.
+  static std::vector<LoggedCall> CleanSave() {
+    FaultyFileOps counting;
+    EXPECT_TRUE(Through(counting, WritePoolFiles));
+    return counting.log;
+  }
+
+  // What was on disk before the save, exactly, and nothing beside it.
+  void ExpectOldFilesUntouched() {
+    if (WithOldPool()) {
+      EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(OldPool()));
+      EXPECT_EQ(DirectoryListing(), kJustThePoolFiles);
+    } else {
+      EXPECT_TRUE(DirectoryListing().empty());
+    }
+  }
+
+  // A load finds the expected pool whole (nullptr: that there is none) and leaves just
+  // its four files behind.
+  void ExpectLoadFinds(const PoolState* expected) {
+    thePool = PoolState{};
+    poolInMemory = false;
+    if (expected == nullptr) {
+      HeadlessBackend keys;
+      keys.AddKeys({'x'});
+      UseBackend(keys);
+      LoadPool();
+      UseBackend(backend);
+      ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
+      EXPECT_EQ(RowText(keys.ScreensAtKeys()[0], 25, 2, 44), kNoPool);
+      EXPECT_FALSE(poolInMemory);
+      EXPECT_TRUE(DirectoryListing().empty());
+      return;
+    }
+    LoadPool();
+    EXPECT_TRUE(poolInMemory);
+    EXPECT_TRUE(thePool == *expected) << (expected == &NewPool() ? "new pool" : "old pool");
+    EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(*expected));
+    EXPECT_EQ(DirectoryListing(), kJustThePoolFiles);
+  }
+};
+
+TEST_P(SaveSafetyTest, TheNewFilesAreOnTheDiskBeforeTheCommitAndTheCommitBeforeAnyRename) {
+  StartOver();
+  const std::vector<LoggedCall> log = CleanSave();
+  std::vector<std::pair<FileCall, std::string>> expected = {{FileCall::Find, "PLX.COMMIT"}};
+  for (const char* name : kPoolFileNames) {
+    const std::string temporary = std::string(name) + ".new";
+    for (FileCall call : {FileCall::Create, FileCall::Write, FileCall::Sync, FileCall::Close})
+      expected.emplace_back(call, temporary);
+  }
+  expected.insert(expected.end(), {{FileCall::SyncDirectory, ""},
+                                   {FileCall::Create, "PLX.COMMIT"},
+                                   {FileCall::Close, "PLX.COMMIT"},
+                                   {FileCall::SyncDirectory, ""},
+                                   {FileCall::Find, "PLX.COMMIT"}});
+  for (const char* name : kPoolFileNames) {
+    const std::string temporary = std::string(name) + ".new";
+    expected.emplace_back(FileCall::Find, temporary);
+    expected.emplace_back(FileCall::Rename, temporary);
+  }
+  expected.insert(expected.end(), {{FileCall::SyncDirectory, ""},
+                                   {FileCall::Remove, "PLX.COMMIT"},
+                                   {FileCall::SyncDirectory, ""}});
+  ASSERT_EQ(log.size(), expected.size());
+  for (size_t i = 0; i < log.size(); ++i) {
+    EXPECT_EQ(log[i].call, expected[i].first) << "call " << i + 1;
+    EXPECT_EQ(log[i].name, expected[i].second) << "call " << i + 1;
+  }
+  EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(NewPool()));
+  EXPECT_EQ(DirectoryListing(), kJustThePoolFiles);
+}
+
+// Up to its commit point a failing call makes the save fail with its message and leaves
+// the old files as they were, with no temporaries; after it the new pool is saved.
+TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
+  StartOver();
+  const std::vector<LoggedCall> calls = CleanSave();
+  const int commit = CommitCallNumber(calls);
+  ASSERT_GT(commit, 0);
+  for (int number = 1; number <= static_cast<int>(calls.size()); ++number) {
+    SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
+    StartOver();
+    const bool fails = number <= commit;
+    HeadlessBackend keys;
+    if (fails) keys.AddKeys({'x'});
+    UseBackend(keys);
+    FaultyFileOps faulty;
+    faulty.failCall = number;
+    UseFileOps(faulty);
+    SavePool();
+    UseFileOps(RealFileOps());
+    UseBackend(backend);
+    if (fails) {
+      ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
+      const ScreenBuffer& screen = keys.ScreensAtKeys()[0];
+      EXPECT_EQ(RowText(screen, 25, 2, 40), kSaveError);
+      EXPECT_EQ(ForegroundOf(screen.At(2, 25).attribute), 14);
+      EXPECT_EQ(BackgroundOf(screen.At(2, 25).attribute), 4);
+      ExpectOldFilesUntouched();
+    }
+    ExpectLoadFinds(fails ? OldPoolIfAny() : &NewPool());
+  }
+}
+
+// The program dying after any call of a save, then being started again.
+TEST_P(SaveSafetyTest, StoppingAfterAnyCallOfASaveLeavesTheOldOrTheNewPool) {
+  StartOver();
+  const std::vector<LoggedCall> calls = CleanSave();
+  const int marker = MarkerCallNumber(calls);
+  ASSERT_GT(marker, 0);
+  for (int stop = 0; stop <= static_cast<int>(calls.size()); ++stop) {
+    SCOPED_TRACE("stopped after call " + std::to_string(stop));
+    StartOver();
+    SaveStoppedAfter(stop);
+    ExpectLoadFinds(stop >= marker ? &NewPool() : OldPoolIfAny());
+  }
+}
+
+// Finishing a committed save is itself interrupted, again after every call; a load after
+// that still completes the new pool.
+TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
+  StartOver();
+  const int commit = CommitCallNumber(CleanSave());
+  for (int stop = 0;; ++stop) {
+    SCOPED_TRACE("load stopped after call " + std::to_string(stop));
+    StartOver();
+    SaveStoppedAfter(commit);
+    HeadlessBackend keys;
+    keys.AddKeys({'x'});  // for the message of a load that stops early
+    UseBackend(keys);
+    FaultyFileOps dyingLoad;
+    dyingLoad.stopAfter = stop;
+    Through(dyingLoad, [] { LoadPool(); return true; });
+    UseBackend(backend);
+    ExpectLoadFinds(&NewPool());
+    if (static_cast<int>(dyingLoad.log.size()) <= stop) break;  // that load ran to its end
+  }
+}
+
+// A committed save that was never finished stays the saved pool until a later save
+// commits in its turn, whatever call of that later save fails.
+TEST_P(SaveSafetyTest, ALaterSaveStartsFromTheCommittedPool) {
+  StartOver();
+  const int commit = CommitCallNumber(CleanSave());
+  PoolState third = OldPool();
+  third.persons[1].points = 77;
+  const auto stopPastCommitThenSetThird = [&] {
+    StartOver();
+    SaveStoppedAfter(commit);
+    thePool = third;
+  };
+  stopPastCommitThenSetThird();
+  const std::vector<LoggedCall> calls = CleanSave();
+  ExpectLoadFinds(&third);
+
+  const int laterCommit = CommitCallNumber(calls);
+  for (int number = 1; number <= laterCommit; ++number) {
+    SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
+    stopPastCommitThenSetThird();
+    FaultyFileOps faulty;
+    faulty.failCall = number;
+    EXPECT_FALSE(Through(faulty, WritePoolFiles));
+    ExpectLoadFinds(&NewPool());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pool, SaveSafetyTest, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "OverAnOldPool" : "FirstSave");
+});
+
+}  // namespace
