@@ -1,0 +1,103 @@
+#include "app/main_menu.h"
+
+#include <array>
+
+#include "app/framing_screens.h"
+#include "app/hangup_save.h"
+#include "pool/pool_files.h"
+#include "pool/pool_state.h"
+#include "ui/screen.h"
+
+namespace {
+
+enum class Guard { None, NoPoolYet, NeedsPool };
+
+struct MainMenuItem {
+  const char* text;
+  Guard guard;
+  const char* refusal;
+  void (*operation)();  // null while the operation is not part of the program yet
+};
+
+constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main Menu.";
+
+void QuitPucktally() {
+  quitRequested = true;
+  ShowExitScreen();
+  if (poolChanged) SavePool();
+}
+
+constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
+    {"   Load Hockey Pool", Guard::NoPoolYet,
+     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
+    {"   Setup Hockey Pool", Guard::NoPoolYet,
+     "Hockey Pool already created!  Hit any key to return to Main Menu.", nullptr},
+    {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, nullptr},
+    {"   View Pool Leaders", Guard::NeedsPool, kNoPool, nullptr},
+    {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, nullptr},
+    {"   View Stats on People", Guard::NeedsPool, kNoPool, nullptr},
+    {"   Output to Printer", Guard::NeedsPool, kNoPool, nullptr},
+    {"   About Pucktally", Guard::None, nullptr, ShowAbout},
+    {"   Quit", Guard::None, nullptr, QuitPucktally},
+}};
+
+bool Refused(Guard guard) {
+  return (guard == Guard::NoPoolYet && poolInMemory) || (guard == Guard::NeedsPool && !poolInMemory);
+}
+
+void RunMainMenuItem(int choice) {
+  const MainMenuItem& item = kMainMenuItems[choice - 1];
+  if (Refused(item.guard)) {
+    ShowMessageAndWait(2, 25, 14, 4, item.refusal);
+    return;
+  }
+  if (item.operation != nullptr) item.operation();
+  // Every operation runs to its end before it returns, so this is a pool worth keeping.
+  if (poolChanged) KeepCompletedUpdate();
+}
+
+}  // namespace
+
+void BuildMainMenu(MenuRecord& menu) {
+  menu = MenuRecord{};
+  menu.heading1 = "Pucktally";
+  menu.heading2 = "Version 2.0";
+  for (int item = 1; item <= kMainMenuItemCount; ++item) menu.items[item] = kMainMenuItems[item - 1].text;
+  menu.itemCount = kMainMenuItemCount;
+  menu.columns = 1;
+  menu.labelStyle = 3;
+  menu.left = 0;
+  menu.top = 4;
+  menu.boxStyle = 5;
+  menu.highlightFg = 15;
+  menu.highlightBg = 4;
+  menu.normalFg = 7;
+  menu.normalBg = 1;
+  menu.frameFg = 11;
+  menu.margin = 5;
+  menu.allowEsc = false;
+}
+
+void RunMainMenu() {
+  MenuRecord mainMenu;
+  while (!quitRequested) {
+    FillArea(1, 1, 80, 25, 15, 1, 177);
+    CursorOff();
+    int choice = 1;
+    int menuCode = 0;
+    BuildMainMenu(mainMenu);
+    RunMenu(mainMenu, 1, choice, menuCode);
+    RunMainMenuItem(choice);
+    DiscardAllPanels();
+  }
+}
+
+void RunPucktally() {
+  ShowStartupScreen();
+  poolInMemory = false;
+  poolChanged = false;
+  quitRequested = false;
+  RunMainMenu();
+  PlaceConsoleCursor(1, 25);
+  CursorOn();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The main menu loop that owns a run.
+
+#include "ui/menu.h"
+
+constexpr int kMainMenuItemCount = 9;
+
+void BuildMainMenu(MenuRecord& menu);
+// Shows the menu and runs the chosen items until Quit.
+void RunMainMenu();
+// Start-up screen, the menu loop until Quit, then the cursor on the last row.
+void RunPucktally();

@@ -1,0 +1,31 @@
+#include "app/hangup_save.h"
+
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+class HangupSaveTest : public AppTest {};
+
+TEST_F(HangupSaveTest, NothingIsWrittenWhenThePoolDidNotChange) {
+  thePool = SmallPool();
+  poolInMemory = true;
+  KeepCompletedUpdate();
+  SaveCompletedUpdate();
+  EXPECT_TRUE(DirectoryContents().empty());
+}
+
+TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThrough) {
+  thePool = SmallPool();
+  poolInMemory = poolChanged = true;
+  KeepCompletedUpdate();
+  thePool.players[1].stats[StatCategory::Goals] = 9;  // an update interrupted half way
+  SaveCompletedUpdate();
+
+  thePool = PoolState{};
+  poolInMemory = false;
+  LoadPool();
+  EXPECT_TRUE(poolInMemory);
+  EXPECT_TRUE(thePool == SmallPool());
+}
+
+}  // namespace

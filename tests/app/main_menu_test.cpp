@@ -1,0 +1,203 @@
+#include "app/main_menu.h"
+
+#include <vector>
+
+#include "tests/app/app_fixture.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main Menu.";
+constexpr const char* kAlreadyLoaded =
+    "Hockey Pool already loaded!  Hit any key to return to Main Menu.";
+constexpr const char* kAlreadyCreated =
+    "Hockey Pool already created!  Hit any key to return to Main Menu.";
+
+class MainMenuTest : public AppTest {
+ protected:
+  static bool HighlightOn(const ScreenBuffer& screen, int item) {
+    return screen.At(25, 8 + item).glyph == 16 && BackgroundOf(screen.At(26, 8 + item).attribute) == 4;
+  }
+  static bool ShowsExitScreen(const ScreenBuffer& screen) {
+    return RowText(screen, 24, 25, 54) == "Thank you for using Pucktally!";
+  }
+};
+
+TEST_F(MainMenuTest, TheRecordHasTheNineItemsBehindTheirLabels) {
+  MenuRecord menu;
+  BuildMainMenu(menu);
+  EXPECT_EQ(menu.itemCount, 9);
+  EXPECT_EQ(menu.items[1], "   Load Hockey Pool");
+  EXPECT_EQ(menu.items[5], "   View Top Scoring Players");
+  EXPECT_EQ(menu.items[9], "   Quit");
+  backend.AddKeys({'9', 'q'});
+  RunMainMenu();
+  const ScreenBuffer& menuShown = backend.ScreensAtKeys().at(0);
+  EXPECT_EQ(RowText(menuShown, 1, 1, 80), std::string(80, '\xB1'));
+  EXPECT_EQ(ForegroundOf(menuShown.At(1, 1).attribute), 15);
+  EXPECT_EQ(BackgroundOf(menuShown.At(80, 25).attribute), 1);
+  EXPECT_EQ(RowText(menuShown, 9, 26, 47), "F1    Load Hockey Pool");
+  EXPECT_EQ(RowText(menuShown, 16, 26, 48), "F8    About Pucktally  ");
+  EXPECT_EQ(menuShown.cursorShape, CursorShape::Hidden);
+}
+
+struct RefusalCase {
+  bool poolInMemory;
+  int key;
+  const char* message;
+};
+
+class Refusals : public MainMenuTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
+  const RefusalCase& refusal = GetParam();
+  poolInMemory = refusal.poolInMemory;
+  backend.AddKeys({kKeyDown, refusal.key, 'x', '9', 'q'});
+  RunMainMenu();
+
+  const auto& screens = backend.ScreensAtKeys();
+  ASSERT_EQ(screens.size(), 5u);
+  const ScreenBuffer& message = screens[2];
+  const std::string text = refusal.message;
+  EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(text.size())), text);
+  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
+  EXPECT_EQ(BackgroundOf(message.At(1 + static_cast<int>(text.size()), 25).attribute), 4);
+  EXPECT_EQ(message.At(1, 25).glyph, 177);
+  EXPECT_EQ(message.At(2 + static_cast<int>(text.size()), 25).glyph, 177);
+  EXPECT_TRUE(HighlightOn(screens[3], 1));
+  EXPECT_EQ(RowText(screens[3], 25, 1, 80), std::string(80, '\xB1'));
+  EXPECT_TRUE(thePool == PoolState{}) << "a refused item does nothing";
+  EXPECT_EQ(poolInMemory, refusal.poolInMemory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guards, Refusals,
+    ::testing::Values(RefusalCase{false, '3', kNoPool}, RefusalCase{false, kKeyF1 + 3, kNoPool},
+                      RefusalCase{false, '5', kNoPool}, RefusalCase{false, kKeyF1 + 5, kNoPool},
+                      RefusalCase{false, '7', kNoPool}, RefusalCase{true, '1', kAlreadyLoaded},
+                      RefusalCase{true, kKeyF1, kAlreadyLoaded},
+                      RefusalCase{true, '2', kAlreadyCreated}));
+
+TEST_F(MainMenuTest, LoadingWhenAPoolIsLoadedReadsNothing) {
+  SaveOnDisk(SmallPool());
+  backend.AddKeys({'1', '1', 'x', '9', 'q'});
+  RunMainMenu();
+  EXPECT_TRUE(thePool == SmallPool());
+  EXPECT_TRUE(poolInMemory);
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_TRUE(HighlightOn(screens[1], 1)) << "a successful load shows no message";
+  EXPECT_EQ(RowText(screens[2], 25, 2, 65), kAlreadyLoaded);
+}
+
+TEST_F(MainMenuTest, AFailedLoadLeavesTheItemsThatNeedAPoolRefused) {
+  backend.AddKeys({kKeyEnter, 'x', '4', 'x', '9', 'q'});
+  RunMainMenu();
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_EQ(RowText(screens[1], 25, 2, 44), "No Hockey Pool has been previously saved!!!");
+  EXPECT_EQ(RowText(screens[3], 25, 2, 52), kNoPool);
+  EXPECT_FALSE(poolInMemory);
+}
+
+TEST_F(MainMenuTest, EscMovesToQuitTwiceWithoutChangeAndEnterQuits) {
+  backend.AddKeys({kKeyDown, kKeyEsc, kKeyEsc, kKeyEnter, 'q'});
+  RunMainMenu();
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_TRUE(HighlightOn(screens[2], 9));
+  EXPECT_TRUE(screens[3] == screens[2]);
+  EXPECT_TRUE(ShowsExitScreen(screens[4]));
+  EXPECT_TRUE(quitRequested);
+}
+
+class QuitKeys : public MainMenuTest, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(QuitKeys, QuitAtOnceFromAnyHighlight) {
+  for (int key : GetParam()) backend.AddKeys({key});
+  backend.AddKeys({'q'});
+  RunMainMenu();
+  EXPECT_TRUE(quitRequested);
+  EXPECT_TRUE(ShowsExitScreen(backend.ScreensAtKeys().back()));
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(F9AndDigit9, QuitKeys,
+                         ::testing::Values(std::vector<int>{kKeyF1 + 8}, std::vector<int>{'9'},
+                                           std::vector<int>{kKeyDown, kKeyDown, kKeyF1 + 8},
+                                           std::vector<int>{kKeyEnd, kKeyUp, '9'}));
+
+TEST_F(MainMenuTest, F10AndDigit0DoNothing) {
+  backend.AddKeys({kKeyF10, '0', '9', 'q'});
+  RunMainMenu();
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_TRUE(screens[1] == screens[0]);
+  EXPECT_TRUE(screens[2] == screens[0]);
+  EXPECT_TRUE(ShowsExitScreen(screens[3]));
+}
+
+TEST_F(MainMenuTest, AHundredOperationsNeverFillThePanelStack) {
+  for (int run = 0; run < 100; ++run) backend.AddKeys({'8', 'a', 'b'});
+  backend.AddKeys({'9', 'q'});
+  RunMainMenu();
+  EXPECT_EQ(OpenPanelCount(), 0) << "the About panels (and the exit screen's) were discarded";
+  const ScreenBuffer& lastAbout = backend.ScreensAtKeys()[298];
+  EXPECT_EQ(lastAbout.At(1, 1).glyph, 218);
+  EXPECT_EQ(RowText(lastAbout, 24, 2, 25), "Hit any key to continue.");
+  EXPECT_TRUE(HighlightOn(backend.ScreensAtKeys()[300], 1));
+}
+
+TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
+  thePool = SmallPool();
+  poolInMemory = poolChanged = true;
+  backend.AddKeys({'9'});
+  backend.AddIdle(1000);
+  backend.AddKeys({'q'});
+  RunMainMenu();
+  const ScreenBuffer& exitScreen = backend.ScreensAtKeys().back();
+  EXPECT_TRUE(ShowsExitScreen(exitScreen));
+  thePool = PoolState{};
+  poolInMemory = false;
+  LoadPool();
+  EXPECT_TRUE(poolInMemory);
+  EXPECT_TRUE(thePool == SmallPool());
+}
+
+TEST_F(MainMenuTest, LoadViewAndQuitWriteNothing) {
+  SaveOnDisk(SmallPool());
+  const auto before = DirectoryContents();
+  backend.AddKeys({'1', '4', '8', 'a', 'b', '9', 'q'});
+  RunMainMenu();
+  EXPECT_TRUE(poolInMemory);
+  EXPECT_FALSE(poolChanged);
+  EXPECT_EQ(DirectoryContents(), before);
+}
+
+TEST_F(MainMenuTest, AboutWorksWithAndWithoutAPool) {
+  SaveOnDisk(SmallPool());
+  backend.AddKeys({'8', 'a', 'b', '1', '8', 'a', 'b', '9', 'q'});
+  RunMainMenu();
+  const auto& screens = backend.ScreensAtKeys();
+  EXPECT_EQ(RowText(screens[1], 24, 2, 25), "Hit any key to continue.");
+  EXPECT_EQ(RowText(screens[5], 24, 2, 25), "Hit any key to continue.");
+  EXPECT_TRUE(HighlightOn(screens[7], 1));
+}
+
+TEST_F(MainMenuTest, ARunThatQuitsAtOnceWritesNothingAndEndsOnTheLastRow) {
+  backend.AddKeys({'9', '9', 'q'});  // the first 9 only ends the start-up screen
+  RunPucktally();
+  const auto& screens = backend.ScreensAtKeys();
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_TRUE(HighlightOn(screens[1], 1));
+  EXPECT_TRUE(DirectoryContents().empty());
+  EXPECT_TRUE(ShowsExitScreen(TheScreen()));
+  EXPECT_EQ(TheScreen().cursorColumn, 1);
+  EXPECT_EQ(TheScreen().cursorRow, 25);
+  EXPECT_EQ(TheScreen().cursorShape, CursorShape::Underline);
+}
+
+TEST_F(MainMenuTest, AKeyOnTheStartupScreenIsNotTakenAsAMenuChoice) {
+  backend.AddKeys({'3', kKeyEnter, 'x', '9', 'q'});
+  RunPucktally();
+  EXPECT_EQ(RowText(backend.ScreensAtKeys()[2], 25, 2, 44),
+            "No Hockey Pool has been previously saved!!!");
+}
+
+}  // namespace
