@@ -1,0 +1,144 @@
+#include "ui/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/display_backend.h"
+#include "ui/keys.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr int kF1 = kKeyF1;
+
+// All bytes arrive at once; keys are taken once every Esc has timed out.
+std::vector<int> DecodeAll(const std::string& bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(bytes, 0);
+  std::vector<int> keys;
+  for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
+  return keys;
+}
+
+struct DecodeCase {
+  const char* what;
+  std::string bytes;
+  std::vector<int> keys;
+};
+
+TEST(KeyDecoderTest, TurnsBytesIntoKeyCodes) {
+  const DecodeCase cases[] = {
+      {"printable ASCII", "aZ 9~", {'a', 'Z', ' ', '9', '~'}},
+      {"CR and LF are Enter", "\r\n", {kKeyEnter, kKeyEnter}},
+      {"BS and DEL are Backspace", "\x08\x7f", {kKeyBackspace, kKeyBackspace}},
+      {"other control bytes dropped", "\t\x01\x03\x1a\0x"s, {'x'}},
+      {"non-ASCII characters dropped", "\u00e9\u20ac\U0001F600x", {'x'}},
+      {"cursor keys, CSI", "\033[A\033[B\033[C\033[D", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
+      {"cursor keys, SS3", "\033OA\033OB\033OC\033OD", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
+      {"Home in every form", "\033[H\033OH\033[1~\033[7~", {kKeyHome, kKeyHome, kKeyHome, kKeyHome}},
+      {"End in every form", "\033[F\033OF\033[4~\033[8~", {kKeyEnd, kKeyEnd, kKeyEnd, kKeyEnd}},
+      {"editing keys", "\033[2~\033[3~\033[5~\033[6~", {kKeyIns, kKeyDel, kKeyPgUp, kKeyPgDn}},
+      {"F1 to F4, SS3", "\033OP\033OQ\033OR\033OS", {kF1, kF1 + 1, kF1 + 2, kF1 + 3}},
+      {"F1 to F5, CSI", "\033[11~\033[12~\033[13~\033[14~\033[15~",
+       {kF1, kF1 + 1, kF1 + 2, kF1 + 3, kF1 + 4}},
+      {"F1 to F5, Linux console", "\033[[A\033[[B\033[[C\033[[D\033[[E",
+       {kF1, kF1 + 1, kF1 + 2, kF1 + 3, kF1 + 4}},
+      {"F6 to F10", "\033[17~\033[18~\033[19~\033[20~\033[21~",
+       {kF1 + 5, kF1 + 6, kF1 + 7, kF1 + 8, kKeyF10}},
+      {"keypad Enter", "\033OM", {kKeyEnter}},
+      {"F11 and F12 dropped", "\033[23~\033[24~x", {'x'}},
+      {"modified keys dropped", "\033[1;5A\033[3;2~\033[1;2P\033O2Px", {'x'}},
+      {"unknown sequences dropped", "\033[Z\033[200~\033[?1;2c\033[Ix", {'x'}},
+      {"Alt and a character dropped", "\033x\033b\033\u00e9y", {'y'}},
+      {"Esc Esc is two Esc", "\033\033", {kKeyEsc, kKeyEsc}},
+      {"Esc before a sequence", "\033\033[A", {kKeyEsc, kKeyUp}},
+      {"a broken-off sequence dropped", "\033[12\033[B", {kKeyDown}},
+      {"overlong sequence dropped", "\033[" + std::string(40, '1') + "~x", {'x'}},
+  };
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+  }
+}
+
+TEST(KeyDecoderTest, TurnsMouseReportsIntoMouseCodes) {
+  const DecodeCase cases[] = {
+      {"left press is Enter, release ignored", "\033[<0;10;5M\033[<0;10;5m", {kMouseEnter}},
+      {"right press is Esc", "\033[<2;10;5M", {kMouseEsc}},
+      {"middle button, wheel and extra buttons ignored",
+       "\033[<1;10;5M\033[<64;10;5M\033[<65;10;5M\033[<128;10;5M", {}},
+      {"modifier bits do not hide a press", "\033[<16;10;5M", {kMouseEnter}},
+      {"first motion only gives the position", "\033[<35;10;5M", {}},
+      {"one code per row, then per column",
+       "\033[<35;10;5M\033[<35;10;6M\033[<35;12;4M",
+       {kMouseDown, kMouseUp, kMouseUp, kMouseRight, kMouseRight}},
+      {"motion from where the button was pressed", "\033[<0;10;5M\033[<35;9;5M",
+       {kMouseEnter, kMouseLeft}},
+      {"motion with a button held", "\033[<35;10;5M\033[<32;10;4M", {kMouseUp}},
+      {"malformed reports dropped", "\033[<0;10M\033[<0;10;5;7M\033[<;10;5Mz", {'z'}},
+      {"legacy reports", "\033[M\x20\x2a\x25\033[M\x23\x2a\x25\033[M\x22\x2a\x25",
+       {kMouseEnter, kMouseEsc}},
+      {"legacy motion", "\033[M\x43\x2a\x25\033[M\x43\x2b\x25", {kMouseRight}},
+  };
+  for (const DecodeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+  }
+}
+
+// Bytes arriving, and the keys taken, at given times.
+struct Step {
+  int64_t atMs;
+  std::string bytes;
+  std::vector<int> keys;
+};
+
+struct TimingCase {
+  const char* what;
+  std::vector<Step> steps;
+};
+
+TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
+  const TimingCase cases[] = {
+      {"Esc then nothing: a key once the timeout passes",
+       {{0, "\033", {}}, {10, "", {}}, {29, "", {}}, {30, "", {kKeyEsc}}}},
+      {"Esc followed quickly by [A is Up", {{0, "\033", {}}, {5, "[A", {kKeyUp}}}},
+      {"Esc, then [A after the timeout", {{0, "\033", {}}, {40, "[A", {kKeyEsc, '[', 'A'}}}},
+      {"Esc Esc: the first at once, the second after the timeout",
+       {{0, "\033\033", {kKeyEsc}}, {20, "", {}}, {30, "", {kKeyEsc}}}},
+      {"a sequence split over two reads", {{0, "\033[", {}}, {5, "1~", {kKeyHome}}}},
+      {"an unfinished sequence is dropped, not taken for keys",
+       {{0, "\033[1", {}}, {100, "", {}}, {250, "", {}}, {260, "x", {'x'}}}},
+  };
+  for (const TimingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder decoder;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
+      decoder.Feed(step.bytes, step.atMs);
+      std::vector<int> keys;
+      for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
+        keys.push_back(key);
+      EXPECT_EQ(keys, step.keys);
+    }
+  }
+}
+
+TEST(KeyDecoderTest, SaysHowLongUntilTimeSettlesWhatIsPending) {
+  KeyDecoder decoder;
+  EXPECT_EQ(decoder.MsUntilDecision(0), -1);
+  decoder.Feed("\033", 100);
+  EXPECT_EQ(decoder.Next(110), kNoKey);
+  EXPECT_EQ(decoder.MsUntilDecision(110), KeyDecoder::kEscTimeoutMs - 10);
+  decoder.Feed("[", 115);
+  EXPECT_EQ(decoder.Next(120), kNoKey);
+  EXPECT_EQ(decoder.MsUntilDecision(120), KeyDecoder::kSequenceTimeoutMs - 20);
+  decoder.Feed("B", 125);
+  EXPECT_EQ(decoder.Next(125), kKeyDown);
+  EXPECT_EQ(decoder.MsUntilDecision(125), -1);
+}
+
+}  // namespace

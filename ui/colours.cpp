@@ -1,0 +1,50 @@
+#include "ui/colours.h"
+
+namespace {
+
+// Text-mode order (black, blue, green, cyan, red, magenta, brown, light grey)
+// in the terminal's order, where red and blue, cyan and yellow trade places.
+constexpr std::array<int, 8> kTerminalColourOf = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+TerminalColour MapAttribute(uint8_t attribute, int terminalColours) {
+  const int foreground = attribute & 0x0F;
+  const int background = (attribute >> 4) & 0x07;
+  const bool bright = foreground >= 8;
+  TerminalColour colour;
+  colour.blink = (attribute & 0x80) != 0;
+  if (terminalColours >= 16) {
+    colour.foreground = kTerminalColourOf[foreground & 7] + (bright ? 8 : 0);
+  } else {
+    colour.bold = bright;
+    if (terminalColours >= 8) colour.foreground = kTerminalColourOf[foreground & 7];
+  }
+  if (terminalColours >= 8) colour.background = kTerminalColourOf[background];
+  return colour;
+}
+
+std::string SgrSequence(const TerminalColour& colour) {
+  std::string sgr = "\x1b[0";
+  if (colour.bold) sgr += ";1";
+  if (colour.blink) sgr += ";5";
+  if (colour.foreground >= 8)
+    sgr += ";" + std::to_string(90 + colour.foreground - 8);
+  else if (colour.foreground >= 0)
+    sgr += ";" + std::to_string(30 + colour.foreground);
+  if (colour.background >= 0) sgr += ";" + std::to_string(40 + colour.background);
+  return sgr + "m";
+}
+
+ColourPairs::Choice ColourPairs::PairFor(int foreground, int background) {
+  int& pair = pairs_[foreground & 15][background & 7];
+  if (pair != 0) return {pair, false};
+  if (nextPair_ < pairLimit_) {
+    pair = nextPair_++;
+    return {pair, true};
+  }
+  if (pairLimit_ <= 1) return {0, false};
+  for (const auto& byBackground : pairs_)
+    if (byBackground[background & 7] != 0) return {byBackground[background & 7], false};
+  return {1, false};
+}

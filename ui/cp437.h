@@ -1,0 +1,12 @@
+#pragma once
+// The glyphs of code page 437 as the terminal can show them: a Unicode code
+// point for UTF-8 terminals and a legible ASCII stand-in for all others.
+
+#include <cstdint>
+#include <string>
+
+char32_t Cp437ToUnicode(uint8_t glyph);
+char Cp437ToAscii(uint8_t glyph);
+
+// Appends the glyph as UTF-8 when unicode is set, else as its ASCII stand-in.
+void AppendGlyph(std::string& out, uint8_t glyph, bool unicode);

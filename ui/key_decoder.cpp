@@ -1,0 +1,181 @@
+#include "ui/key_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "ui/display_backend.h"
+#include "ui/keys.h"
+
+namespace {
+
+constexpr char kEscByte = '\033';
+
+struct KeySequence {
+  std::string_view bytes;
+  int code;
+};
+
+// Every escape sequence that is a key. CSI forms come from terminals in normal
+// cursor mode, SS3 forms in application mode; Home and End have one pair per
+// family of terminals (xterm, tmux and screen, rxvt, the Linux console).
+constexpr std::array<KeySequence, 40> kSequences = {{
+    {"\033[A", kKeyUp},      {"\033OA", kKeyUp},      {"\033[B", kKeyDown},
+    {"\033OB", kKeyDown},    {"\033[C", kKeyRight},   {"\033OC", kKeyRight},
+    {"\033[D", kKeyLeft},    {"\033OD", kKeyLeft},    {"\033[H", kKeyHome},
+    {"\033OH", kKeyHome},    {"\033[1~", kKeyHome},   {"\033[7~", kKeyHome},
+    {"\033[F", kKeyEnd},     {"\033OF", kKeyEnd},     {"\033[4~", kKeyEnd},
+    {"\033[8~", kKeyEnd},    {"\033[2~", kKeyIns},    {"\033[3~", kKeyDel},
+    {"\033[5~", kKeyPgUp},   {"\033[6~", kKeyPgDn},   {"\033OM", kKeyEnter},
+    {"\033OP", kKeyF1},      {"\033OQ", kKeyF1 + 1},  {"\033OR", kKeyF1 + 2},
+    {"\033OS", kKeyF1 + 3},  {"\033[11~", kKeyF1},    {"\033[12~", kKeyF1 + 1},
+    {"\033[13~", kKeyF1 + 2}, {"\033[14~", kKeyF1 + 3}, {"\033[15~", kKeyF1 + 4},
+    {"\033[[A", kKeyF1},     {"\033[[B", kKeyF1 + 1}, {"\033[[C", kKeyF1 + 2},
+    {"\033[[D", kKeyF1 + 3}, {"\033[[E", kKeyF1 + 4}, {"\033[17~", kKeyF1 + 5},
+    {"\033[18~", kKeyF1 + 6}, {"\033[19~", kKeyF1 + 7}, {"\033[20~", kKeyF1 + 8},
+    {"\033[21~", kKeyF10},
+}};
+
+// The mouse report flags of the button byte.
+constexpr int kMouseMotionFlag = 32;
+constexpr int kMouseWheelOrExtraFlags = 64 | 128;
+
+int SingleByteCode(unsigned char byte) {
+  if (byte >= 32 && byte <= 126) return byte;
+  if (byte == '\r' || byte == '\n') return kKeyEnter;
+  if (byte == 8 || byte == 127) return kKeyBackspace;
+  return kNoKey;
+}
+
+// The bytes between an escape sequence's introducer and its final byte.
+bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
+bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+}  // namespace
+
+void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
+  pending_ += bytes;
+  arrivals_.insert(arrivals_.end(), bytes.size(), nowMs);
+}
+
+int KeyDecoder::Next(int64_t nowMs) {
+  while (keys_.empty() && !pending_.empty()) {
+    const size_t used = DecodeHead(nowMs);
+    if (used == 0) break;
+    pending_.erase(0, used);
+    arrivals_.erase(arrivals_.begin(), arrivals_.begin() + static_cast<std::ptrdiff_t>(used));
+  }
+  if (keys_.empty()) return kNoKey;
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+int KeyDecoder::MsUntilDecision(int64_t nowMs) const {
+  if (!keys_.empty()) return 0;
+  if (pending_.empty()) return -1;
+  const int timeoutMs = pending_.size() == 1 ? kEscTimeoutMs : kSequenceTimeoutMs;
+  return static_cast<int>(std::max<int64_t>(0, arrivals_.front() + timeoutMs - nowMs));
+}
+
+bool KeyDecoder::TimedOut(size_t index, int timeoutMs, int64_t nowMs) const {
+  return nowMs - arrivals_[index] >= timeoutMs;
+}
+
+size_t KeyDecoder::DecodeHead(int64_t nowMs) {
+  const auto head = static_cast<unsigned char>(pending_[0]);
+  if (head != kEscByte) {
+    if (const int code = SingleByteCode(head); code != kNoKey) keys_.push_back(code);
+    return 1;
+  }
+  return DecodeEscape(nowMs);
+}
+
+size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
+  if (pending_.size() == 1) {
+    if (!TimedOut(0, kEscTimeoutMs, nowMs)) return 0;
+    keys_.push_back(kKeyEsc);
+    return 1;
+  }
+  // A byte that came only after the timeout, or a second Esc, starts afresh.
+  const char introducer = pending_[1];
+  if (arrivals_[1] - arrivals_[0] >= kEscTimeoutMs || introducer == kEscByte) {
+    keys_.push_back(kKeyEsc);
+    return 1;
+  }
+  if (introducer != '[' && introducer != 'O') return 2;  // Alt and a character
+
+  // Find the final byte. The Linux console's F1 to F5 put a second '[' before
+  // a letter; a legacy mouse report is "\e[M" and three raw bytes.
+  size_t last = 2;
+  const bool legacyMouse = introducer == '[' && pending_.size() > 2 && pending_[2] == 'M';
+  if (legacyMouse) {
+    last = 5;
+  } else if (introducer == '[' && pending_.size() > 2 && pending_[2] == '[') {
+    last = 3;
+  } else {
+    while (last < pending_.size() &&
+           IsParameterOrIntermediate(static_cast<unsigned char>(pending_[last])))
+      ++last;
+  }
+  if (last >= pending_.size()) return TimedOut(0, kSequenceTimeoutMs, nowMs) ? pending_.size() : 0;
+
+  if (legacyMouse) {
+    // Each byte is its value plus 32; button bits 3 mean released.
+    const int buttons = static_cast<unsigned char>(pending_[3]) - 32;
+    DecodeMouse(buttons, static_cast<unsigned char>(pending_[4]) - 32,
+                static_cast<unsigned char>(pending_[5]) - 32, (buttons & 3) == 3);
+    return 6;
+  }
+  const auto final = static_cast<unsigned char>(pending_[last]);
+  if (!IsFinal(final)) return last;  // broken off: drop it, keep what interrupted it
+
+  const std::string_view sequence(pending_.data(), last + 1);
+  if (introducer == '[' && sequence.size() > 3 && sequence[2] == '<' &&
+      (final == 'M' || final == 'm')) {
+    DecodeSgrMouse(sequence.substr(3, sequence.size() - 4), final == 'm');
+  } else {
+    const auto* found = std::find_if(kSequences.begin(), kSequences.end(),
+                                     [&](const KeySequence& key) { return key.bytes == sequence; });
+    if (found != kSequences.end()) keys_.push_back(found->code);
+  }
+  return last + 1;
+}
+
+void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released) {
+  // "buttons;column;row", all decimal.
+  std::array<int, 3> values{};
+  const char* cursor = parameters.data();
+  const char* const end = parameters.data() + parameters.size();
+  for (size_t i = 0; i < values.size(); ++i) {
+    const auto [next, error] = std::from_chars(cursor, end, values[i]);
+    if (error != std::errc{}) return;
+    const bool more = i + 1 < values.size();
+    if (more ? next == end || *next != ';' : next != end) return;
+    cursor = more ? next + 1 : next;
+  }
+  DecodeMouse(values[0], values[1], values[2], released);
+}
+
+void KeyDecoder::DecodeMouse(int buttons, int column, int row, bool released) {
+  const bool knewPosition = knowsMouse_;
+  const int fromColumn = mouseColumn_;
+  const int fromRow = mouseRow_;
+  knowsMouse_ = true;
+  mouseColumn_ = column;
+  mouseRow_ = row;
+  if (buttons & kMouseWheelOrExtraFlags) return;
+  if (buttons & kMouseMotionFlag) {
+    if (!knewPosition) return;
+    // One code for every cell moved: the rows first, since menus go up and
+    // down, then the columns.
+    keys_.insert(keys_.end(), std::max(row - fromRow, 0), kMouseDown);
+    keys_.insert(keys_.end(), std::max(fromRow - row, 0), kMouseUp);
+    keys_.insert(keys_.end(), std::max(column - fromColumn, 0), kMouseRight);
+    keys_.insert(keys_.end(), std::max(fromColumn - column, 0), kMouseLeft);
+    return;
+  }
+  if (released) return;
+  if ((buttons & 3) == 0) keys_.push_back(kMouseEnter);
+  if ((buttons & 3) == 2) keys_.push_back(kMouseEsc);
+}

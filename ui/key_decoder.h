@@ -1,0 +1,52 @@
+#pragma once
+// Turns the bytes a terminal sends into the toolkit's key codes (ui/keys.h).
+// Pure: the caller reads the bytes and tells the time, so it runs in tests as is.
+//
+// Understood: printable ASCII; CR and LF as Enter; BS and DEL as Backspace;
+// the cursor, editing and F1 to F10 keys of xterm-compatible terminals, tmux,
+// screen and the Linux console (CSI and SS3 forms); SGR and legacy mouse
+// reports. Everything else is dropped whole, never taken for a key: other
+// control bytes, non-ASCII characters, unknown sequences, keys with Shift,
+// Ctrl or Alt (as on a PC, where those keys have codes of their own), and Esc
+// followed at once by another character (Alt and that character).
+//
+// A lone Esc is told from the start of a sequence by time: it becomes a key
+// once kEscTimeoutMs pass without a further byte.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+
+class KeyDecoder {
+ public:
+  // Short enough that Esc answers at once; long enough that the bytes of one
+  // sequence, which a terminal writes together, always arrive within it.
+  static constexpr int kEscTimeoutMs = 30;
+  // A sequence begun but not finished within this time is dropped.
+  static constexpr int kSequenceTimeoutMs = 250;
+
+  // Takes bytes read from the terminal at nowMs.
+  void Feed(std::string_view bytes, int64_t nowMs);
+  // The next key code, or kNoKey when the bytes so far give none yet.
+  int Next(int64_t nowMs);
+  // After Next gave kNoKey: how long until time alone can settle what is
+  // pending (a lone Esc, an unfinished sequence); -1 when nothing is pending.
+  int MsUntilDecision(int64_t nowMs) const;
+
+ private:
+  // Decodes what stands at the head of the pending bytes, queueing its key
+  // codes; returns how many bytes it used, or 0 when it needs more bytes.
+  size_t DecodeHead(int64_t nowMs);
+  size_t DecodeEscape(int64_t nowMs);
+  void DecodeSgrMouse(std::string_view parameters, bool released);
+  void DecodeMouse(int buttons, int column, int row, bool released);
+  bool TimedOut(size_t index, int timeoutMs, int64_t nowMs) const;
+
+  std::string pending_;
+  std::deque<int64_t> arrivals_;  // arrival time of each pending byte
+  std::deque<int> keys_;          // decoded, not yet handed out
+  bool knowsMouse_ = false;       // the mouse position below is known
+  int mouseColumn_ = 0;
+  int mouseRow_ = 0;
+};
