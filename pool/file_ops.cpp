@@ -35,8 +35,8 @@ class RealFiles : public FileOps {
   long Read(int file, std::span<uint8_t> data) override {
     size_t done = 0;
     while (done < data.size()) {
-      const ssize_t got = RetryInterrupted(
-          [&] { return read(file, data.data() + done, data.size() - done); });
+      const ssize_t got =
+          RetryInterrupted([&] { return read(file, data.data() + done, data.size() - done); });
       if (got < 0) return -1;
       if (got == 0) break;
       done += static_cast<size_t>(got);
@@ -47,15 +47,17 @@ class RealFiles : public FileOps {
   bool Write(int file, std::span<const uint8_t> data) override {
     size_t done = 0;
     while (done < data.size()) {
-      const ssize_t put = RetryInterrupted(
-          [&] { return write(file, data.data() + done, data.size() - done); });
+      const ssize_t put =
+          RetryInterrupted([&] { return write(file, data.data() + done, data.size() - done); });
       if (put <= 0) return false;
       done += static_cast<size_t>(put);
     }
     return true;
   }
 
-  bool Sync(int file) override { return RetryInterrupted([&] { return fsync(file); }) == 0; }
+  bool Sync(int file) override {
+    return RetryInterrupted([&] { return fsync(file); }) == 0;
+  }
 
   // A close is not retried: the descriptor is gone whatever close reports.
   bool Close(int file) override { return close(file) == 0; }

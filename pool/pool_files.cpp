@@ -17,8 +17,9 @@
 //      directory is synced so that the four names are on the disk too.
 //   2. The commit marker PLX.COMMIT is created (it is empty: being there is what it says)
 //      and the directory is synced. Once that sync has succeeded the new pool is the
-//      saved pool: the four temporaries are whole and on the disk, and whatever happens
-//      from here on, the marker tells the next load or save to finish the job.
+//      saved pool, even across a power cut: the four temporaries are whole and on the
+//      disk, and whatever happens from here on, the marker tells the next load or save
+//      to finish the job. (For a program that merely dies, creating the marker is enough.)
 //   3. Each temporary is renamed over its old file, the directory is synced, the marker
 //      is removed and the directory synced once more. Renaming a temporary that is
 //      already gone is skipped, so finishing an interrupted step 3 again and again is
@@ -124,6 +125,7 @@ void LoadPool() {
     ShowFileMessage(kReadErrorMessage);
     return;
   }
+  // No marker is left now, so any temporaries are from a save that never committed.
   AbandonSave(files, false);
   if (!FileExists(kPoolFiles[0].name)) {
     ShowFileMessage(kNoPoolMessage);

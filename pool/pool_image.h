@@ -19,8 +19,8 @@ constexpr int kPartCount = 4;
 constexpr size_t kPersonSlotBytes = (1 + kMaxPicks) * (1 + kShortNameLength) + 2 * kMaxPicks + 2;
 constexpr size_t kPlayerSlotBytes = (1 + kShortNameLength) + 2 + 2 * kCategoryCount + 1 + 2;
 inline constexpr std::array<size_t, kPartCount> kPartBytes = {
-    2 * (3 + kCategoryCount), kCategoryCount, kMaxPersons * kPersonSlotBytes,
-    kMaxPlayers * kPlayerSlotBytes};
+    2 * (3 + kCategoryCount), kCategoryCount, kMaxPersons* kPersonSlotBytes,
+    kMaxPlayers* kPlayerSlotBytes};
 constexpr size_t kPoolImageBytes = kPartBytes[0] + kPartBytes[1] + kPartBytes[2] + kPartBytes[3];
 
 static_assert(kPersonSlotBytes == 693 && kPlayerSlotBytes == 50);

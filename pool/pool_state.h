@@ -92,14 +92,14 @@ struct ShortName {
 };
 
 struct ScoringRules {
-  PerCategory<bool> enabled;     // points are given for this category
-  PerCategory<int16_t> weight;   // points per event, 0 to 10; 0 whenever not enabled
+  PerCategory<bool> enabled;    // points are given for this category
+  PerCategory<int16_t> weight;  // points per event, 0 to 10; 0 whenever not enabled
   bool operator==(const ScoringRules&) const = default;
 };
 
 struct PersonRecord {
   ShortName name;
-  OneBased<ShortName, kMaxPicks> picks;  // 1 to picksPerPerson in use
+  OneBased<ShortName, kMaxPicks> picks;    // 1 to picksPerPerson in use
   OneBased<int16_t, kMaxPicks> pickTeams;  // each pick's team number, 1 to 24
   int16_t points = 0;                      // sum of the points of the person's picks
   bool operator==(const PersonRecord&) const = default;

@@ -1,5 +1,7 @@
 #include "pool/teams.h"
 
+// One team a line, in team number order.
+// clang-format off
 const OneBased<TeamRow, kTeamCount> TeamTable = {{{
     {"Toronto Maple Leafs", "TOR"},
     {"Detroit Red Wings", "DET"},
@@ -26,6 +28,7 @@ const OneBased<TeamRow, kTeamCount> TeamTable = {{{
     {"San Jose Sharks", "SAN"},
     {"Tampa Lightning", "TAM"},
 }}};
+// clang-format on
 
 const TeamRow& LookupTeam(int16_t number) {
   static const TeamRow unknownTeam = {"Unknown team", "???"};

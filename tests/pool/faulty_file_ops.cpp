@@ -23,8 +23,9 @@ Presence FaultyFileOps::Find(const std::string& name) {
 }
 
 int FaultyFileOps::OpenForReading(const std::string& name) {
-  return Allow(FileCall::OpenForReading, name) ? NameHandle(RealFileOps().OpenForReading(name), name)
-                                               : -1;
+  return Allow(FileCall::OpenForReading, name)
+             ? NameHandle(RealFileOps().OpenForReading(name), name)
+             : -1;
 }
 
 int FaultyFileOps::Create(const std::string& name) {
@@ -42,7 +43,9 @@ bool FaultyFileOps::Write(int file, std::span<const uint8_t> data) {
   return false;
 }
 
-bool FaultyFileOps::Sync(int file) { return Allow(FileCall::Sync, file) && RealFileOps().Sync(file); }
+bool FaultyFileOps::Sync(int file) {
+  return Allow(FileCall::Sync, file) && RealFileOps().Sync(file);
+}
 
 // Like the real close, a failing one still lets go of the handle, unless the program is
 // taken to have stopped.

@@ -9,8 +9,18 @@
 
 #include "pool/file_ops.h"
 
-enum class FileCall { Find, OpenForReading, Create, Read, Write, Sync, Close, Rename, Remove,
-                      SyncDirectory };
+enum class FileCall {
+  Find,
+  OpenForReading,
+  Create,
+  Read,
+  Write,
+  Sync,
+  Close,
+  Rename,
+  Remove,
+  SyncDirectory
+};
 
 struct LoggedCall {
   FileCall call;
@@ -22,8 +32,8 @@ class FaultyFileOps : public FileOps {
   // Lets go of the handles a stopped program left open, as the system does when it dies.
   ~FaultyFileOps() override;
 
-  int failCall = 0;   // the number (from 1) of the call that fails; 0 for none
-  int stopAfter = -1; // calls after this many do nothing and fail; -1 for never
+  int failCall = 0;    // the number (from 1) of the call that fails; 0 for none
+  int stopAfter = -1;  // calls after this many do nothing and fail; -1 for never
   std::vector<LoggedCall> log;
 
   Presence Find(const std::string& name) override;

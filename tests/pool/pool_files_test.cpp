@@ -39,11 +39,10 @@ constexpr uint8_t kHandFlags[kCategoryCount] = {1, 7, 0, 1, 0, 1, 255};  // 7, 2
 const HandPerson kHandPersons[2] = {
     {"Alice Able", {"Ann Shared", "Bo One", "Cy Two"}, {5, 12, 13}, -2},
     {"Bob", {"Ann Shared", "Di Three", "Zed Four Whose Name Is Thirty"}, {5, 22, 24}, 300}};
-const HandPlayer kHandPlayers[4] = {
-    {"Ann Shared", 5, {3, 4, 1, 0, 2, 0, 0}, 1, 11},
-    {"Bo One", 12, {258, -300, 0, 0, 0, 0, 0}, 0, -342},
-    {"Cy Two", 13, {0, 0, 0, 0, 0, 0, 12345}, 1, 32767},
-    {"Di Three", 22, {1, 1, 1, 1, 1, 1, 1}, 1, -32768}};
+const HandPlayer kHandPlayers[4] = {{"Ann Shared", 5, {3, 4, 1, 0, 2, 0, 0}, 1, 11},
+                                    {"Bo One", 12, {258, -300, 0, 0, 0, 0, 0}, 0, -342},
+                                    {"Cy Two", 13, {0, 0, 0, 0, 0, 0, 12345}, 1, 32767},
+                                    {"Di Three", 22, {1, 1, 1, 1, 1, 1, 1}, 1, -32768}};
 
 void Put16(Bytes& bytes, size_t at, int16_t value) {
   bytes[at] = static_cast<uint8_t>(value & 0xFF);
@@ -200,7 +199,8 @@ TEST_F(PoolFilesTest, SavingWritesBackExactlyTheBytesThatWereLoaded) {
   LoadPool();
   SavePool();
   const std::vector<Bytes> saved = PoolFilesOnDisk();
-  for (int part = 0; part < 4; ++part) EXPECT_TRUE(saved[part] == files[part]) << kPoolFileNames[part];
+  for (int part = 0; part < 4; ++part)
+    EXPECT_TRUE(saved[part] == files[part]) << kPoolFileNames[part];
 }
 
 TEST_F(PoolFilesTest, FilesLongerThanTheLayoutLoadAndTheExtraBytesAreIgnored) {
@@ -237,6 +237,7 @@ TEST_P(LoadFailureTest, ShowsItsMessageAndChangesNothingInMemory) {
   EXPECT_TRUE(SameImage(thePool, before));
 }
 
+// clang-format off
 const LoadFailure kLoadFailures[] = {
     {"NoFilesAtAll", [] { for (const char* name : kPoolFileNames) std::remove(name); }, kNoPool},
     {"NoPart1ButTheOtherThree", [] { std::remove("PART1.PLX"); }, kNoPool},
@@ -256,6 +257,7 @@ const LoadFailure kLoadFailures[] = {
     {"NoPlayers", [] { Patch("PART1.PLX", 4, {0, 0}); }, kReadError},
     {"SixHundredAndOnePlayers", [] { Patch("PART1.PLX", 4, {0x59, 0x02}); }, kReadError},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Pool, LoadFailureTest, ::testing::ValuesIn(kLoadFailures),
                          [](const auto& info) { return std::string(info.param.what); });

@@ -8,9 +8,9 @@
 #include <utility>
 
 TEST(StatCategory, StorageOrderIsTheIndexOfEveryPerCategoryArray) {
-  const CategoryOrder expected = {StatCategory::Assists,     StatCategory::Goals,
-                                  StatCategory::Unassisted,  StatCategory::ShortHanded,
-                                  StatCategory::PowerPlay,   StatCategory::Overtime,
+  const CategoryOrder expected = {StatCategory::Assists,    StatCategory::Goals,
+                                  StatCategory::Unassisted, StatCategory::ShortHanded,
+                                  StatCategory::PowerPlay,  StatCategory::Overtime,
                                   StatCategory::Shutouts};
   EXPECT_EQ(kStorageOrder, expected);
   PerCategory<int16_t> counts;

@@ -20,7 +20,8 @@ int16_t Value(int a, int b) {
 // A name of 1 to 30 characters, the bytes after it holding junk.
 ShortName Name(const std::string& prefix, int number) {
   ShortName name;
-  for (int i = 0; i < kShortNameLength; ++i) name.characters[i] = static_cast<char>(33 + (number * 3 + i) % 90);
+  for (int i = 0; i < kShortNameLength; ++i)
+    name.characters[i] = static_cast<char>(33 + (number * 3 + i) % 90);
   std::string text = prefix + std::to_string(number);
   text.resize(1 + number % kShortNameLength, '#');
   name = text;
@@ -94,7 +95,8 @@ Bytes ReadWholeFile(const std::string& name) {
 
 void WriteWholeFile(const std::string& name, const Bytes& bytes) {
   std::ofstream file(name, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<Bytes> PoolFilesOnDisk() {

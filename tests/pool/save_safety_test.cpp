@@ -44,7 +44,8 @@ std::vector<Bytes> FilesOf(const PoolState& pool) {
 // saved the new pool.
 int MarkerCallNumber(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
-    if (log[i].call == FileCall::Create && log[i].name == "PLX.COMMIT") return static_cast<int>(i) + 1;
+    if (log[i].call == FileCall::Create && log[i].name == "PLX.COMMIT")
+      return static_cast<int>(i) + 1;
   return 0;
 }
 
@@ -222,7 +223,10 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     UseBackend(keys);
     FaultyFileOps dyingLoad;
     dyingLoad.stopAfter = stop;
-    Through(dyingLoad, [] { LoadPool(); return true; });
+    Through(dyingLoad, [] {
+      LoadPool();
+      return true;
+    });
     UseBackend(backend);
     ExpectLoadFinds(&NewPool());
     if (static_cast<int>(dyingLoad.log.size()) <= stop) break;  // that load ran to its end

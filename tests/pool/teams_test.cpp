@@ -9,8 +9,8 @@ TEST(TeamTable, HoldsTheLeagueInTeamNumberOrder) {
     int16_t number;
     const char* name;
     const char* code;
-  } rows[] = {{1, "Toronto Maple Leafs", "TOR"}, {8, "Winnipeg Jets", "WIN"},
-              {14, "Quebec Nordiques", "QUE"},   {17, "New Jersey Devils", "NJD"},
+  } rows[] = {{1, "Toronto Maple Leafs", "TOR"},  {8, "Winnipeg Jets", "WIN"},
+              {14, "Quebec Nordiques", "QUE"},    {17, "New Jersey Devils", "NJD"},
               {18, "Washington Capitals", "WAS"}, {24, "Tampa Lightning", "TAM"}};
   for (const auto& row : rows) {
     EXPECT_EQ(LookupTeam(row.number).teamName, row.name) << row.number;
