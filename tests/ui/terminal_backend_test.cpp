@@ -1,0 +1,192 @@
+#include "ui/terminal_backend.h"
+
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <csignal>
+#include <string>
+
+#include "tests/ui/pty_terminal.h"
+#include "ui/keys.h"
+#include "ui/screen.h"
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Whether some SGR sequence in the text sets the parameter (curses may join several).
+bool SetsSgr(const std::string& text, const std::string& parameter) {
+  for (size_t start = text.find("\033["); start != std::string::npos;
+       start = text.find("\033[", start + 1)) {
+    const size_t end = text.find_first_not_of("0123456789;", start + 2);
+    if (end == std::string::npos || text[end] != 'm') continue;
+    const std::string parameters = ";" + text.substr(start + 2, end - start - 2) + ";";
+    if (Contains(parameters, ";" + parameter + ";")) return true;
+  }
+  return false;
+}
+
+class TerminalBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    TheScreen() = ScreenBuffer{};
+  }
+
+  // Letters in changing colours, so no run of equal cells can be shortened.
+  static void FillScreenWithText() {
+    for (int row = 1; row <= kScreenRows; ++row)
+      for (int column = 1; column <= kScreenColumns; ++column)
+        PutCell(column, row, static_cast<uint8_t>('A' + (column + row) % 26),
+                MakeAttribute(column % 16, row % 8));
+  }
+};
+
+TEST_F(TerminalBackendTest, SendsOnlyTheCellsThatChanged) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  FillScreenWithText();
+  terminal.Present(false);
+  EXPECT_GT(pty.TakeOutput().size(), 2000u);
+
+  PutCell(40, 12, 16, MakeAttribute(11, 4));
+  terminal.Present(false);
+  const std::string oneCell = pty.TakeOutput();
+  EXPECT_TRUE(Contains(oneCell, "\u25BA")) << oneCell;
+  EXPECT_LE(oneCell.size(), 48u) << oneCell;
+
+  terminal.Present(false);
+  EXPECT_EQ(pty.TakeOutput(), "");
+
+  terminal.Present(true);
+  EXPECT_GT(pty.TakeOutput().size(), 2000u);
+}
+
+TEST_F(TerminalBackendTest, ShowsGlyphsInTheirColours) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.TakeOutput();
+  PutCell(1, 1, 177, MakeAttribute(15, 1));
+  terminal.Present(false);
+  const std::string backdrop = pty.TakeOutput();
+  EXPECT_TRUE(SetsSgr(backdrop, "97")) << backdrop;
+  EXPECT_TRUE(SetsSgr(backdrop, "44")) << backdrop;
+  EXPECT_TRUE(Contains(backdrop, "\u2592")) << backdrop;
+
+  PutCell(2, 1, 'B', MakeAttribute(0, 12));
+  terminal.Present(false);
+  const std::string blinking = pty.TakeOutput();
+  EXPECT_TRUE(SetsSgr(blinking, "5")) << blinking;
+  EXPECT_TRUE(SetsSgr(blinking, "41")) << blinking;
+  EXPECT_FALSE(SetsSgr(blinking, "101")) << blinking;
+}
+
+TEST_F(TerminalBackendTest, PlacesAndShapesTheCursor) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.TakeOutput();
+  TheScreen().cursorShape = CursorShape::Hidden;
+  terminal.Present(false);
+  EXPECT_TRUE(Contains(pty.TakeOutput(), "\033[?25l"));
+  TheScreen().cursorShape = CursorShape::Underline;
+  TheScreen().cursorColumn = 7;
+  TheScreen().cursorRow = 3;
+  terminal.Present(false);
+  const std::string shown = pty.TakeOutput();
+  EXPECT_TRUE(Contains(shown, "\033[?25h")) << shown;
+  EXPECT_TRUE(Contains(shown, "\033[3;7H")) << shown;
+}
+
+TEST_F(TerminalBackendTest, DecodesTheKeysTyped) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.Type("\033[Ax\033OP\033[<0;5;5M");
+  EXPECT_EQ(terminal.WaitForKey(-1), kKeyUp);
+  EXPECT_EQ(terminal.WaitForKey(-1), 'x');
+  EXPECT_EQ(terminal.WaitForKey(-1), kKeyF1);
+  EXPECT_EQ(terminal.WaitForKey(-1), kMouseEnter);
+  pty.Type("\033");
+  EXPECT_EQ(terminal.WaitForKey(-1), kKeyEsc);
+  EXPECT_EQ(terminal.WaitForKey(10), kNoKey);
+}
+
+TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
+  PtyTerminal pty(80, 24);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  WriteAt(1, 1, 15, 1, "Main screen");
+  terminal.Present(false);
+  const std::string notice = pty.TakeOutput();
+  EXPECT_TRUE(Contains(notice, "Pucktally needs a window of at least 80 x 25; this one is 80 x 24."))
+      << notice;
+  EXPECT_FALSE(Contains(notice, "Main screen"));
+
+  pty.Type("a");
+  EXPECT_EQ(terminal.WaitForKey(50), kNoKey);  // swallowed while too small
+
+  pty.Resize(80, 25);
+  pty.Type("b");
+  EXPECT_EQ(terminal.WaitForKey(-1), 'b');
+  EXPECT_TRUE(Contains(pty.TakeOutput(), "Main screen"));
+}
+
+TEST_F(TerminalBackendTest, RedrawsWholeAfterAResize) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  FillScreenWithText();
+  terminal.Present(false);
+  pty.TakeOutput();
+  pty.Resize(100, 30);
+  terminal.Present(false);
+  EXPECT_GT(pty.TakeOutput().size(), 2000u);
+}
+
+TEST_F(TerminalBackendTest, LeavesTheLastScreenWithTheCursorShownAtItsPlace) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  EXPECT_TRUE(Contains(pty.TakeOutput(), "\033[?1003h\033[?1006h"));
+  WriteAt(5, 3, 14, 4, "Goodbye");
+  TheScreen().cursorShape = CursorShape::Hidden;
+  TheScreen().cursorColumn = 1;
+  TheScreen().cursorRow = 25;
+  terminal.End();
+  const std::string ending = pty.TakeOutput();
+  EXPECT_TRUE(Contains(ending, "\033[?1006l\033[?1003l")) << ending;
+  EXPECT_TRUE(Contains(ending, "\033[3;1H\033[0m    \033[0;93;41mGoodbye\033[0m ")) << ending;
+  const std::string cursorShown = "\033[0m\033[25;1H\033[?25h";
+  EXPECT_EQ(ending.substr(ending.size() - cursorShown.size()), cursorShown);
+}
+
+int gTerminalOfHandler = -1;
+
+// Shows on stderr whether the terminal was handed back before the handler ran.
+void ReportTerminalModes() {
+  termios modes{};
+  tcgetattr(gTerminalOfHandler, &modes);
+  std::fprintf(stderr, (modes.c_lflag & ICANON) ? "handler ran on a restored terminal\n"
+                                                : "handler ran on a raw terminal\n");
+}
+
+TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(
+        {
+          PtyTerminal pty(80, 25);
+          TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+          gTerminalOfHandler = pty.Terminal();
+          terminal.SetTerminationHandler(ReportTerminalModes);
+          raise(signal);
+          terminal.WaitForKey(-1);
+          std::fprintf(stderr, "still running\n");
+        },
+        ::testing::ExitedWithCode(0), "handler ran on a restored terminal");
+  }
+}
+
+}  // namespace
