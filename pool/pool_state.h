@@ -24,7 +24,6 @@ template <typename T, int N, typename Index = int>
 struct OneBased {
   std::array<T, N> items{};
 
-  static constexpr int Size() { return N; }
   constexpr T& operator[](Index index) { return items[static_cast<int>(index) - 1]; }
   constexpr const T& operator[](Index index) const { return items[static_cast<int>(index) - 1]; }
   bool operator==(const OneBased&) const = default;

@@ -74,7 +74,7 @@ TEST(PoolState, ArraysRunFromOneToTheirLimit) {
   EXPECT_EQ(pool.persons.items.front().points, 11);
   EXPECT_EQ(pool.persons.items.back().points, 30);
   EXPECT_EQ(pool.players.items.back().team, 24);
-  EXPECT_EQ(decltype(pool.persons)::Size(), kMaxPersons);
-  EXPECT_EQ(decltype(pool.players)::Size(), kMaxPlayers);
-  EXPECT_EQ(decltype(pool.persons[1].picks)::Size(), kMaxPicks);
+  EXPECT_EQ(pool.persons.items.size(), size_t{kMaxPersons});
+  EXPECT_EQ(pool.players.items.size(), size_t{kMaxPlayers});
+  EXPECT_EQ(pool.persons[1].picks.items.size(), size_t{kMaxPicks});
 }
