@@ -11,14 +11,14 @@ TEST_F(HangupSaveTest, NothingIsWrittenWhenThePoolDidNotChange) {
   poolInMemory = true;
   KeepCompletedUpdate();
   SaveCompletedUpdate();
-  EXPECT_TRUE(DirectoryContents().empty());
+  EXPECT_TRUE(DirectoryListing().empty());
 }
 
 TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThrough) {
   thePool = SmallPool();
   poolInMemory = poolChanged = true;
   KeepCompletedUpdate();
-  thePool.players[1].stats[StatCategory::Goals] = 9;  // an update interrupted half way
+  thePool.players[1].stats[StatCategory::Goals] += 1;  // an update interrupted half way
   SaveCompletedUpdate();
 
   thePool = PoolState{};

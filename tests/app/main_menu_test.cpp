@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/app/app_fixture.h"
+#include "tests/pool/faulty_file_ops.h"
 #include "ui/keys.h"
 
 namespace {
@@ -160,6 +161,25 @@ TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
   EXPECT_TRUE(thePool == SmallPool());
 }
 
+TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds) {
+  thePool = SmallPool();
+  poolInMemory = poolChanged = true;
+  FaultyFileOps brokenDisk;
+  brokenDisk.stopAfter = 0;  // every file call fails
+  UseFileOps(brokenDisk);
+  backend.AddKeys({'9', 'q', 'x'});
+  RunMainMenu();
+  const ScreenBuffer& message = backend.ScreensAtKeys().at(2);
+  EXPECT_TRUE(ShowsExitScreen(message));
+  EXPECT_EQ(RowText(message, 25, 2, 40), "Error while saving. Please check drive.");
+  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
+  EXPECT_EQ(BackgroundOf(message.At(2, 25).attribute), 4);
+  EXPECT_TRUE(quitRequested);
+  EXPECT_TRUE(ShowsExitScreen(TheScreen()));
+  UseFileOps(RealFileOps());
+  EXPECT_TRUE(DirectoryListing().empty());
+}
+
 TEST_F(MainMenuTest, LoadViewAndQuitWriteNothing) {
   SaveOnDisk(SmallPool());
   const auto before = DirectoryContents();
@@ -186,7 +206,7 @@ TEST_F(MainMenuTest, ARunThatQuitsAtOnceWritesNothingAndEndsOnTheLastRow) {
   const auto& screens = backend.ScreensAtKeys();
   ASSERT_EQ(screens.size(), 3u);
   EXPECT_TRUE(HighlightOn(screens[1], 1));
-  EXPECT_TRUE(DirectoryContents().empty());
+  EXPECT_TRUE(DirectoryListing().empty());
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
   EXPECT_EQ(TheScreen().cursorColumn, 1);
   EXPECT_EQ(TheScreen().cursorRow, 25);
