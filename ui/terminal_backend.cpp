@@ -383,11 +383,11 @@ int TerminalBackend::WaitForKey(int timeoutMs) {
     }
     pollfd watched[2] = {{inputFd_, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
     if (poll(watched, 2, waitMs) < 0) continue;  // a signal: the pipe tells which
+    if (watched[0].revents != 0) ReadInput();
     if (watched[1].revents != 0) {
       DrainWakePipe();
       Present(false);  // a resize redraws at once
     }
-    if (watched[0].revents != 0) ReadInput();
   }
 }
 
@@ -395,7 +395,12 @@ void TerminalBackend::ReadInput() {
   char bytes[256];
   const ssize_t count = read(inputFd_, bytes, sizeof bytes);
   if (count > 0) {
-    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)), NowMs());
+    const int64_t now = NowMs();
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(count)), now);
+    // Keys typed over the notice are swallowed, even if a resize follows at once.
+    if (TooSmall())
+      while (decoder_.Next(now) != kNoKey) {
+      }
     return;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
