@@ -160,6 +160,14 @@ std::vector<std::string> WrapWords(const std::string& text, int width) {
   return lines;
 }
 
+// The frame clock: a few milliseconds coarse, and so cheap enough to read on
+// every change to the screen.
+int64_t CoarseNowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 int DuplicateDescriptor(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
 }  // namespace
@@ -280,13 +288,17 @@ void TerminalBackend::Present(bool force) {
 
 void TerminalBackend::ScreenChanged() {
   ActOnSignals();
-  if (NowMs() - lastPaintMs_ >= kFrameMs) Paint(false);
+  const int64_t now = CoarseNowMs();
+  if (unpaintedSinceMs_ < 0)
+    unpaintedSinceMs_ = now;
+  else if (now - unpaintedSinceMs_ >= kFrameMs)
+    Paint(false);
 }
 
 void TerminalBackend::Paint(bool force) {
   if (TooSmall()) {
     if (force || !noticeShown_) PaintNotice();
-    lastPaintMs_ = NowMs();
+    unpaintedSinceMs_ = -1;
     return;
   }
   const ScreenBuffer& screen = TheScreen();
@@ -310,7 +322,7 @@ void TerminalBackend::Paint(bool force) {
     shown_ = screen;
     shownValid_ = true;
   }
-  lastPaintMs_ = NowMs();
+  unpaintedSinceMs_ = -1;
 }
 
 void TerminalBackend::PaintNotice() {
@@ -322,7 +334,7 @@ void TerminalBackend::PaintNotice() {
   const std::vector<std::string> lines = WrapWords(notice, std::max(columns_, 1));
   for (int row = 0; row < rows_ && row < static_cast<int>(lines.size()); ++row)
     mvwaddnstr(stdscr, row, 0, lines[row].c_str(), columns_);
-  if (cursorVisibility_ != 0) curs_set(cursorVisibility_ = 0);
+  SetCursorVisibility(0);
   clearok(curscr, TRUE);
   wnoutrefresh(stdscr);
   doupdate();
@@ -354,15 +366,19 @@ short TerminalBackend::PairFor(const TerminalColour& colour) {
 }
 
 void TerminalBackend::ShowCursor(const ScreenBuffer& screen) {
-  const int visibility = screen.cursorShape == CursorShape::Hidden      ? 0
-                         : screen.cursorShape == CursorShape::Underline ? 1
-                                                                        : 2;
-  if (visibility != cursorVisibility_) {
-    // A terminal without a very visible cursor gets the normal one.
-    if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
-    cursorVisibility_ = visibility;
-  }
+  SetCursorVisibility(screen.cursorShape == CursorShape::Hidden      ? 0
+                      : screen.cursorShape == CursorShape::Underline ? 1
+                                                                     : 2);
   wmove(stdscr, screen.cursorRow - 1, screen.cursorColumn - 1);
+}
+
+void TerminalBackend::SetCursorVisibility(int visibility) {
+  if (visibility == cursorVisibility_) return;
+  // A terminal without a very visible cursor gets the normal one.
+  if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+  // A hidden cursor may stay wherever the last cell sent left it.
+  leaveok(stdscr, visibility == 0);
+  cursorVisibility_ = visibility;
 }
 
 int TerminalBackend::WaitForKey(int timeoutMs) {

@@ -36,8 +36,9 @@ class TerminalBackend : public DisplayBackend {
   ~TerminalBackend() override;  // Ends, if End was not called
 
   void Present(bool force) override;
-  // Presents when the last frame is at least kFrameMs old, so long work
-  // costs little more than its last frame.
+  // Presents once the oldest change not yet shown is kFrameMs old: long work
+  // shows about 60 frames a second and costs little more than its last frame,
+  // while a short burst of drawing before a wait goes out once, as one frame.
   void ScreenChanged() override;
   int WaitForKey(int timeoutMs) override;
   int64_t NowMs() override;
@@ -61,6 +62,7 @@ class TerminalBackend : public DisplayBackend {
   void PaintNotice();
   void PutCellOnTerminal(int column, int row, const Cell& cell);
   void ShowCursor(const ScreenBuffer& screen);
+  void SetCursorVisibility(int visibility);  // as curs_set: 0 hidden, 1 normal, 2 very visible
   short PairFor(const TerminalColour& colour);
   void FetchWindowSize();
   bool TooSmall() const { return rows_ < kScreenRows || columns_ < kScreenColumns; }
@@ -81,8 +83,9 @@ class TerminalBackend : public DisplayBackend {
   ScreenBuffer shown_;        // what the terminal shows, when shownValid_
   bool shownValid_ = false;   // false: the next paint sends every cell
   bool noticeShown_ = false;  // the window-too-small notice is on the terminal
-  int cursorVisibility_ = -1;
-  int64_t lastPaintMs_ = 0;
+  int cursorVisibility_ = -1;  // -1 until first set
+  // When the first change not yet painted was made; -1 when all is painted.
+  int64_t unpaintedSinceMs_ = -1;
   bool ended_ = false;
   void (*terminationHandler_)() = nullptr;
 };

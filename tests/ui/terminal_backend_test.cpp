@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <csignal>
 #include <string>
@@ -187,6 +189,30 @@ TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
         },
         ::testing::ExitedWithCode(0), "handler ran on a restored terminal");
   }
+}
+
+// Stands in for whoever had SIGABRT before the backend: the backend hands the
+// signal on to it once the terminal is given back.
+void ReportModesAndExit(int) {
+  termios modes{};
+  tcgetattr(gTerminalOfHandler, &modes);
+  const char* report = (modes.c_lflag & ICANON) ? "crash handed on after restoring the terminal\n"
+                                                : "crash handed on with the terminal raw\n";
+  [[maybe_unused]] const ssize_t written = write(2, report, std::strlen(report));
+  _exit(0);
+}
+
+TEST_F(TerminalBackendTest, GivesTheTerminalBackOnACrash) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        PtyTerminal pty(80, 25);
+        gTerminalOfHandler = pty.Terminal();
+        std::signal(SIGABRT, ReportModesAndExit);
+        TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+        std::abort();
+      },
+      ::testing::ExitedWithCode(0), "crash handed on after restoring the terminal");
 }
 
 }  // namespace
