@@ -87,7 +87,8 @@ class PtyWatch {
   std::pair<size_t, Clock::time_point> WaitForOutput(size_t since) {
     std::unique_lock lock(mutex_);
     arrived_.wait(lock, [&] { return bytes_ > since; });
-    while (!arrived_.wait_for(lock, kQuiet, [&] { return Clock::now() - lastArrival_ >= kQuiet; })) {
+    while (
+        !arrived_.wait_for(lock, kQuiet, [&] { return Clock::now() - lastArrival_ >= kQuiet; })) {
     }
     return {bytes_, lastArrival_};
   }
@@ -162,10 +163,11 @@ void MeasureWrites(PtyWatch& pty, TerminalBackend& terminal) {
               kWrites, kRepeats);
   std::printf("    in-memory screen alone:        %8.2f ms  (fastest %.2f ms)\n", Median(memory),
               fastestMemory);
-  std::printf("    terminal, frame-limited:       %8.2f ms  (fastest %.2f ms)  ratio %.2f (fastest %.2f),"
-              " target within 2; %zu bytes\n",
-              Median(framed), fastestFramed, Median(framed) / Median(memory),
-              fastestFramed / fastestMemory, framedBytes);
+  std::printf(
+      "    terminal, frame-limited:       %8.2f ms  (fastest %.2f ms)  ratio %.2f (fastest %.2f),"
+      " target within 2; %zu bytes\n",
+      Median(framed), fastestFramed, Median(framed) / Median(memory), fastestFramed / fastestMemory,
+      framedBytes);
   std::printf("    terminal, present every write: %8.2f ms  ratio %.0f; %zu bytes\n", everyWrite.ms,
               everyWrite.ms / Median(memory), everyWrite.bytes);
 }

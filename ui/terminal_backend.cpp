@@ -248,8 +248,8 @@ void TerminalBackend::PaintOnNormalScreen() const {
     std::string sgr;
     for (int column = 1; column <= columns; ++column) {
       const Cell& cell = screen.At(column, row);
-      std::string cellSgr =
-          SgrSequence(cell.consoleColours ? kConsoleColour : MapAttribute(cell.attribute, colours_));
+      std::string cellSgr = SgrSequence(
+          cell.consoleColours ? kConsoleColour : MapAttribute(cell.attribute, colours_));
       if (cellSgr != sgr) bytes += sgr = std::move(cellSgr);
       AppendGlyph(bytes, cell.glyph, unicode_);
     }

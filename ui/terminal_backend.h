@@ -80,9 +80,9 @@ class TerminalBackend : public DisplayBackend {
   KeyDecoder decoder_;
   int rows_ = 0;
   int columns_ = 0;
-  ScreenBuffer shown_;        // what the terminal shows, when shownValid_
-  bool shownValid_ = false;   // false: the next paint sends every cell
-  bool noticeShown_ = false;  // the window-too-small notice is on the terminal
+  ScreenBuffer shown_;         // what the terminal shows, when shownValid_
+  bool shownValid_ = false;    // false: the next paint sends every cell
+  bool noticeShown_ = false;   // the window-too-small notice is on the terminal
   int cursorVisibility_ = -1;  // -1 until first set
   // When the first change not yet painted was made; -1 when all is painted.
   int64_t unpaintedSinceMs_ = -1;

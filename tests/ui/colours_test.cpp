@@ -15,7 +15,8 @@ struct MappingCase {
 
 TEST(ColoursTest, MapsTextModeAttributesToTerminalColours) {
   const MappingCase cases[] = {
-      // Terminal colour numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7 white.
+      // Terminal colour numbers: 0 black, 1 red, 2 green, 3 yellow, 4 blue, 5 magenta, 6 cyan, 7
+      // white.
       {15, 1, 256, {15, 4, false, false}},  // white on blue
       {7, 1, 256, {7, 4, false, false}},    // light grey on blue
       {11, 4, 256, {14, 1, false, false}},  // light cyan on red
@@ -28,10 +29,10 @@ TEST(ColoursTest, MapsTextModeAttributesToTerminalColours) {
       {10, 7, 16, {10, 7, false, false}},   // light green on light grey
       {0, 12, 256, {0, 1, false, true}},    // a bright background blinks over the dark one
       {14, 9, 256, {11, 4, false, true}},
-      {15, 9, 8, {7, 4, true, true}},       // eight colours: bright is bold
+      {15, 9, 8, {7, 4, true, true}},  // eight colours: bright is bold
       {8, 0, 8, {0, 0, true, false}},
       {3, 6, 8, {6, 3, false, false}},
-      {15, 1, 0, {-1, -1, true, false}},    // no colours: bold and blink remain
+      {15, 1, 0, {-1, -1, true, false}},  // no colours: bold and blink remain
       {7, 8, 0, {-1, -1, false, true}},
   };
   for (const MappingCase& c : cases) {
@@ -54,12 +55,9 @@ struct SgrCase {
 
 TEST(ColoursTest, WritesTheColourAsAnSgrSequence) {
   const SgrCase cases[] = {
-      {{15, 4, false, false}, "\033[0;97;44m"},
-      {{7, 4, false, false}, "\033[0;37;44m"},
-      {{0, 1, false, true}, "\033[0;5;30;41m"},
-      {{7, 4, true, true}, "\033[0;1;5;37;44m"},
-      {{-1, -1, true, false}, "\033[0;1m"},
-      {kConsoleColour, "\033[0m"},
+      {{15, 4, false, false}, "\033[0;97;44m"}, {{7, 4, false, false}, "\033[0;37;44m"},
+      {{0, 1, false, true}, "\033[0;5;30;41m"}, {{7, 4, true, true}, "\033[0;1;5;37;44m"},
+      {{-1, -1, true, false}, "\033[0;1m"},     {kConsoleColour, "\033[0m"},
   };
   for (const SgrCase& c : cases) EXPECT_EQ(SgrSequence(c.colour), c.sgr);
 }

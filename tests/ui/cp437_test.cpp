@@ -31,7 +31,8 @@ TEST(Cp437Test, ShowsTheGlyphsOfTheScreen) {
 
 TEST(Cp437Test, GivesEveryGlyphButZeroItsOwnCodePoint) {
   std::set<char32_t> points;
-  for (int glyph = 1; glyph < 256; ++glyph) points.insert(Cp437ToUnicode(static_cast<uint8_t>(glyph)));
+  for (int glyph = 1; glyph < 256; ++glyph)
+    points.insert(Cp437ToUnicode(static_cast<uint8_t>(glyph)));
   EXPECT_EQ(points.size(), 255u);
 }
 

@@ -4,10 +4,10 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
-#include <cstdlib>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/ui/pty_terminal.h"
@@ -123,7 +123,8 @@ TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
   WriteAt(1, 1, 15, 1, "Main screen");
   terminal.Present(false);
   const std::string notice = pty.TakeOutput();
-  EXPECT_TRUE(Contains(notice, "Pucktally needs a window of at least 80 x 25; this one is 80 x 24."))
+  EXPECT_TRUE(
+      Contains(notice, "Pucktally needs a window of at least 80 x 25; this one is 80 x 24."))
       << notice;
   EXPECT_FALSE(Contains(notice, "Main screen"));
 
