@@ -80,7 +80,7 @@ t -f "$work/.tmux.conf" new-session -d -s demo -x 80 -y 24 \
 wait_for "Pucktally needs a window of at least 80 x 25; this one is 80 x 24."
 wait_for "enlarge it."
 t send-keys -t demo a  # swallowed while the notice shows
-sleep 0.3              # nothing on the screen tells when it was read
+sleep 0.5              # nothing on the screen tells when it was read
 t resize-window -t demo -x 80 -y 25
 wait_for "Press keys; q ends."
 screen_text | grep -qF "Pucktally needs" && fail "the notice stayed after the resize"

@@ -56,6 +56,12 @@ void PtyTerminal::ReadLoop() {
 
 void PtyTerminal::Type(std::string_view bytes) { WriteAll(controller_, bytes); }
 
+void PtyTerminal::WaitUntilTypedArrives() {
+  pollfd readable{terminal_, POLLIN, 0};
+  if (poll(&readable, 1, 10000) != 1)  // a guard against hanging, not a measure of speed
+    throw std::runtime_error("the typed bytes never arrived");
+}
+
 void PtyTerminal::Resize(int columns, int rows) {
   winsize size{};
   size.ws_col = static_cast<unsigned short>(columns);

@@ -20,6 +20,8 @@ class PtyTerminal {
   // The descriptor the program under test uses as its terminal.
   int Terminal() const { return terminal_; }
   void Type(std::string_view bytes);
+  // Blocks until what was typed can be read on the terminal side.
+  void WaitUntilTypedArrives();
   // Changes the window size and tells this process, as the terminal would
   // tell the program it belongs to.
   void Resize(int columns, int rows);

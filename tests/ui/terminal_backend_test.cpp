@@ -88,6 +88,33 @@ TEST_F(TerminalBackendTest, ShowsGlyphsInTheirColours) {
   EXPECT_FALSE(SetsSgr(blinking, "101")) << blinking;
 }
 
+TEST_F(TerminalBackendTest, ShowsBrightColoursInBoldOnEightColourTerminals) {
+  setenv("TERM", "xterm", 1);  // eight colours
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.TakeOutput();
+  PutCell(1, 1, 'W', MakeAttribute(15, 1));
+  terminal.Present(false);
+  const std::string bright = pty.TakeOutput();
+  EXPECT_TRUE(SetsSgr(bright, "1")) << bright;
+  EXPECT_TRUE(SetsSgr(bright, "37")) << bright;
+  EXPECT_TRUE(SetsSgr(bright, "44")) << bright;
+  EXPECT_FALSE(SetsSgr(bright, "97")) << bright;
+}
+
+TEST_F(TerminalBackendTest, ShowsAsciiStandInsWhereTheLocaleIsNotUtf8) {
+  setenv("LC_ALL", "C", 1);
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.TakeOutput();
+  const uint8_t frame[] = {201, 205, 187, 177, 16};
+  for (int column = 1; column <= 5; ++column)
+    PutCell(column, 1, frame[column - 1], MakeAttribute(11, 1));
+  terminal.Present(false);
+  const std::string shown = pty.TakeOutput();
+  EXPECT_TRUE(Contains(shown, "+-+#>")) << shown;
+}
+
 TEST_F(TerminalBackendTest, PlacesAndShapesTheCursor) {
   PtyTerminal pty(80, 25);
   TerminalBackend terminal(pty.Terminal(), pty.Terminal());
@@ -129,7 +156,8 @@ TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
   EXPECT_FALSE(Contains(notice, "Main screen"));
 
   pty.Type("a");
-  EXPECT_EQ(terminal.WaitForKey(50), kNoKey);  // swallowed while too small
+  pty.WaitUntilTypedArrives();
+  EXPECT_EQ(terminal.WaitForKey(20), kNoKey);  // swallowed while too small
 
   pty.Resize(80, 25);
   pty.Type("b");
