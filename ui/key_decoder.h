@@ -10,6 +10,10 @@
 // Ctrl or Alt (as on a PC, where those keys have codes of their own), and Esc
 // followed at once by another character (Alt and that character).
 //
+// Mouse: the left button pressed is kMouseEnter, the right kMouseEsc; motion
+// gives one code per cell moved, the rows first, then the columns; releases,
+// the wheel and other buttons give nothing.
+//
 // A lone Esc is told from the start of a sequence by time: it becomes a key
 // once kEscTimeoutMs pass without a further byte.
 
