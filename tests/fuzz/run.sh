@@ -6,7 +6,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-out=${PUCKTALLY_FUZZ_DIR:-$root/build-pool/fuzz}
+out=${PUCKTALLY_FUZZ_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 
 mkdir -p "$out/corpus"
