@@ -51,7 +51,8 @@ void ShowAbout() {
   ClearArea(1, 1, 80, 25, 15, 1);
   WriteCentred(3, 4, 1, kTitle);
   WriteCentred(5, 4, 1, kVersion);
-  for (const ContactLine& line : kContactPage) WriteCentred(line.row, line.heading ? 14 : 15, 1, line.text);
+  for (const ContactLine& line : kContactPage)
+    WriteCentred(line.row, line.heading ? 14 : 15, 1, line.text);
   // The panel stays open; the main menu loop discards it.
   ShowMessageAndWait(2, 25, 14, 4, "Hit ANY key to return to the Main Menu.");
 }

@@ -42,7 +42,8 @@ constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
 }};
 
 bool Refused(Guard guard) {
-  return (guard == Guard::NoPoolYet && poolInMemory) || (guard == Guard::NeedsPool && !poolInMemory);
+  return (guard == Guard::NoPoolYet && poolInMemory) ||
+         (guard == Guard::NeedsPool && !poolInMemory);
 }
 
 void RunMainMenuItem(int choice) {
@@ -62,7 +63,8 @@ void BuildMainMenu(MenuRecord& menu) {
   menu = MenuRecord{};
   menu.heading1 = "Pucktally";
   menu.heading2 = "Version 2.0";
-  for (int item = 1; item <= kMainMenuItemCount; ++item) menu.items[item] = kMainMenuItems[item - 1].text;
+  for (int item = 1; item <= kMainMenuItemCount; ++item)
+    menu.items[item] = kMainMenuItems[item - 1].text;
   menu.itemCount = kMainMenuItemCount;
   menu.columns = 1;
   menu.labelStyle = 3;

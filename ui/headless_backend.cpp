@@ -52,6 +52,7 @@ size_t HeadlessBackend::KeysLeft() const {
 
 std::string RowText(const ScreenBuffer& screen, int row, int from, int to) {
   std::string text;
-  for (int column = from; column <= to; ++column) text += static_cast<char>(screen.At(column, row).glyph);
+  for (int column = from; column <= to; ++column)
+    text += static_cast<char>(screen.At(column, row).glyph);
   return text;
 }

@@ -17,37 +17,41 @@ constexpr int kColumnGap = 2;  // between item columns: the marker and one blank
 
 std::string Label(int labelStyle, int item) {
   switch (labelStyle) {
-    case 1: return IntToText(item) + " ";
-    case 2: return std::string(1, static_cast<char>('A' + item - 1)) + " ";
-    case 3: return "F" + IntToText(item) + " ";
-    default: return "";
+    case 1:
+      return IntToText(item) + " ";
+    case 2:
+      return std::string(1, static_cast<char>('A' + item - 1)) + " ";
+    case 3:
+      return "F" + IntToText(item) + " ";
+    default:
+      return "";
   }
 }
 
 struct MenuLayout {
   int x1, y1, x2, y2;
-  int headingRow;    // first heading line
-  int ruleRow;       // 0 when there are no headings
+  int headingRow;  // first heading line
+  int ruleRow;     // 0 when there are no headings
   int firstItemRow;
   int firstItemColumn;
-  int itemWidth;     // every labelled item is padded to the longest
+  int itemWidth;  // every labelled item is padded to the longest
   int rowsOfItems;
   bool shadow;
-  int frameStyle;    // 0 none, 1 to 4
+  int frameStyle;  // 0 none, 1 to 4
 };
 
 MenuLayout LayOut(const MenuRecord& menu) {
   MenuLayout layout{};
   const int columns = std::max(menu.columns, 1);
   for (int item = 1; item <= menu.itemCount; ++item)
-    layout.itemWidth = std::max(layout.itemWidth,
-                                static_cast<int>(Label(menu.labelStyle, item).size() +
-                                                 menu.items[item].size()));
+    layout.itemWidth =
+        std::max(layout.itemWidth,
+                 static_cast<int>(Label(menu.labelStyle, item).size() + menu.items[item].size()));
   layout.rowsOfItems = (menu.itemCount + columns - 1) / columns;
   const int headings = !menu.heading1.empty() + !menu.heading2.empty();
   // Edge, margin and marker on the left; margin and edge on the right.
-  const int width = 1 + menu.margin + 1 + columns * layout.itemWidth +
-                    (columns - 1) * kColumnGap + menu.margin + 1;
+  const int width = 1 + menu.margin + 1 + columns * layout.itemWidth + (columns - 1) * kColumnGap +
+                    menu.margin + 1;
   // Top edge, headings with a rule and a blank line under them, items, bottom edge.
   const int height = 1 + (headings > 0 ? headings + 2 : 0) + layout.rowsOfItems + 1;
   layout.x1 = menu.left > 0 ? menu.left : (kScreenColumns - width) / 2 + 1;
@@ -81,8 +85,7 @@ void DrawFrame(const MenuRecord& menu, const MenuLayout& layout) {
   DrawBox(layout.x1, layout.y1, layout.x2, layout.y2, menu.frameFg, menu.normalBg,
           layout.frameStyle);
   if (menu.boxStyle == 5)
-    FillArea(layout.x1, layout.y1, layout.x2, layout.y1, menu.frameFg, menu.normalBg,
-             kTopBarGlyph);
+    FillArea(layout.x1, layout.y1, layout.x2, layout.y1, menu.frameFg, menu.normalBg, kTopBarGlyph);
   int row = layout.headingRow;
   for (const std::string* heading : {&menu.heading1, &menu.heading2})
     if (!heading->empty()) DrawHeading(menu, layout, row++, *heading);
@@ -95,7 +98,8 @@ void DrawFrame(const MenuRecord& menu, const MenuLayout& layout) {
 void DrawItem(const MenuRecord& menu, const MenuLayout& layout, int item, bool highlighted) {
   const int columns = std::max(menu.columns, 1);
   const int row = layout.firstItemRow + (item - 1) / columns;
-  const int column = layout.firstItemColumn + (item - 1) % columns * (layout.itemWidth + kColumnGap);
+  const int column =
+      layout.firstItemColumn + (item - 1) % columns * (layout.itemWidth + kColumnGap);
   std::string text = Label(menu.labelStyle, item) + menu.items[item];
   text.resize(layout.itemWidth, ' ');
   const int fg = highlighted ? menu.highlightFg : menu.normalFg;

@@ -84,7 +84,8 @@ TEST_F(FramingScreensTest, AboutShowsTwoPagesEachWaitingForAKey) {
       }
   EXPECT_GE(headings, 2);
   EXPECT_GE(lines, 2);
-  for (int row : {1, 2, 4, 6, 7, 23, 24}) EXPECT_EQ(RowText(second, row), std::string(80, ' ')) << row;
+  for (int row : {1, 2, 4, 6, 7, 23, 24})
+    EXPECT_EQ(RowText(second, row), std::string(80, ' ')) << row;
   EXPECT_EQ(OpenPanelCount(), 1) << "the panel is left for the main menu to discard";
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kAlreadyCreated =
 class MainMenuTest : public AppTest {
  protected:
   static bool HighlightOn(const ScreenBuffer& screen, int item) {
-    return screen.At(25, 8 + item).glyph == 16 && BackgroundOf(screen.At(26, 8 + item).attribute) == 4;
+    return screen.At(25, 8 + item).glyph == 16 &&
+           BackgroundOf(screen.At(26, 8 + item).attribute) == 4;
   }
   static bool ShowsExitScreen(const ScreenBuffer& screen) {
     return RowText(screen, 24, 25, 54) == "Thank you for using Pucktally!";

@@ -10,11 +10,10 @@ MenuRecord MainMenuRecord() {
   MenuRecord menu;
   menu.heading1 = "Pucktally";
   menu.heading2 = "Version 2.0";
-  const char* items[] = {"   Load Hockey Pool",       "   Setup Hockey Pool",
-                         "   Update Hockey Pool",     "   View Pool Leaders",
-                         "   View Top Scoring Players", "   View Stats on People",
-                         "   Output to Printer",      "   About Pucktally",
-                         "   Quit"};
+  const char* items[] = {
+      "   Load Hockey Pool",  "   Setup Hockey Pool",        "   Update Hockey Pool",
+      "   View Pool Leaders", "   View Top Scoring Players", "   View Stats on People",
+      "   Output to Printer", "   About Pucktally",          "   Quit"};
   for (int i = 0; i < 9; ++i) menu.items[i + 1] = items[i];
   menu.itemCount = 9;
   menu.columns = 1;
@@ -121,7 +120,9 @@ TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
   EXPECT_EQ(RowText(shown, 5, 36, 44), "Output To");
   EXPECT_EQ(RowText(shown, 6, 37, 43), "Printer");
   EXPECT_EQ(RowText(shown, 7, 17, 63), std::string(47, '\xC4'));
-  EXPECT_EQ(RowText(shown, 9, 23, 57), "\x10" "F1    Print Pool Leaders          ");
+  EXPECT_EQ(RowText(shown, 9, 23, 57),
+            "\x10"
+            "F1    Print Pool Leaders          ");
   EXPECT_EQ(RowText(shown, 11, 24, 57), "F3    Print Individuals Statistics");
   EXPECT_EQ(RowText(shown, 12, 24, 57), "F4    Return to Main Menu         ");
   EXPECT_EQ(RowText(shown, 13, 17, 63), std::string(47, ' '));
@@ -233,7 +234,9 @@ TEST_F(MenuTest, WithoutRemoveAfterTheMenuStaysDrawn) {
   backend.AddKeys({kKeyDown, kKeyEnter});
   int choice = 1, code = -1;
   RunMenu(MainMenuRecord(), 0, choice, code);
-  EXPECT_EQ(Row(10, 25, 55), "\x10" "F2    Setup Hockey Pool       ");
+  EXPECT_EQ(Row(10, 25, 55),
+            "\x10"
+            "F2    Setup Hockey Pool       ");
   EXPECT_EQ(OpenPanelCount(), 0);
 }
 
@@ -256,7 +259,9 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
   // Edge, margin, marker, "A Alpha" (7 wide), margin, edge.
   EXPECT_EQ(RowText(shown, 3, 10, 21), "\xC9" + std::string(10, '\xCD') + "\xBB");
-  EXPECT_EQ(RowText(shown, 4, 10, 21), "\xBA \x10" "A Alpha \xBA");
+  EXPECT_EQ(RowText(shown, 4, 10, 21),
+            "\xBA \x10"
+            "A Alpha \xBA");
   EXPECT_EQ(RowText(shown, 6, 10, 21), "\xBA  C Gamma \xBA");
   EXPECT_EQ(RowText(shown, 7, 10, 21), "\xC8" + std::string(10, '\xCD') + "\xBC");
 

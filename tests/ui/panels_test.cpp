@@ -79,8 +79,8 @@ TEST_F(PanelTest, GrowBoxGrowsFromTheMiddleOverAFewFramesOnTheToolkitClock) {
   ASSERT_GE(frames.size(), 4u);
   int previousWidth = 0;
   for (const ScreenBuffer& frame : frames) {
-    int width = 0;
-    for (int column = 1; column <= 80; ++column) width += frame.At(column, 13).glyph != ' ' || BackgroundOf(frame.At(column, 13).attribute) == 7;
+    int width = 0;  // of the box on the middle row: the cells it painted
+    for (int column = 1; column <= 80; ++column) width += !frame.At(column, 13).consoleColours;
     EXPECT_GT(width, previousWidth);
     previousWidth = width;
   }
