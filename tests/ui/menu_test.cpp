@@ -272,4 +272,43 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   EXPECT_EQ(RowText(backend.ScreensAtKeys().at(1), 5, 13, 18), "2 Beta");
 }
 
+struct BoxCase {
+  int boxStyle;
+  unsigned char topLeft;  // the glyph at the box's corner
+  bool shadow;
+};
+
+class MenuBoxes : public MenuTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(MenuBoxes, DrawTheFrameOfTheStyleAndTheShadowFromStyleFiveOn) {
+  const BoxCase& box = GetParam();
+  MenuRecord menu;
+  menu.items[1] = "One";
+  menu.items[2] = "Two";
+  menu.itemCount = 2;
+  menu.columns = 2;
+  menu.left = 10;
+  menu.top = 5;
+  menu.boxStyle = box.boxStyle;
+  backend.AddKeys({kKeyRight, kKeyEnter});
+  int choice = 1, code = -1;
+  RunMenu(menu, 1, choice, code);
+  EXPECT_EQ(choice, 2);
+  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  EXPECT_EQ(shown.At(10, 5).glyph, box.topLeft);
+  // No label, no margin: edge, marker, "One", a gap of two, "Two", edge.
+  EXPECT_EQ(RowText(shown, 6, 12, 19), "One  Two");
+  EXPECT_EQ(shown.At(11, 6).glyph, 16);
+  const Cell& besideTheBox = shown.At(9, 6);
+  EXPECT_EQ(besideTheBox.glyph == ' ' && BackgroundOf(besideTheBox.attribute) == 0, box.shadow);
+  EXPECT_EQ(backend.ScreensAtKeys().at(1).At(16, 6).glyph, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, MenuBoxes,
+                         ::testing::Values(BoxCase{0, ' ', false}, BoxCase{1, 218, false},
+                                           BoxCase{2, 201, false}, BoxCase{3, 214, false},
+                                           BoxCase{4, 213, false}, BoxCase{5, 223, true},
+                                           BoxCase{6, 218, true}, BoxCase{7, 201, true},
+                                           BoxCase{8, 214, true}, BoxCase{9, 213, true}));
+
 }  // namespace
