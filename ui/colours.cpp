@@ -28,12 +28,18 @@ std::string SgrSequence(const TerminalColour& colour) {
   std::string sgr = "\x1b[0";
   if (colour.bold) sgr += ";1";
   if (colour.blink) sgr += ";5";
+  // Appended piece by piece: "literal" + std::string trips a false -Wrestrict in GCC 12.
+  const auto parameter = [&sgr](int number) {
+    sgr += ';';
+    sgr += std::to_string(number);
+  };
   if (colour.foreground >= 8)
-    sgr += ";" + std::to_string(90 + colour.foreground - 8);
+    parameter(90 + colour.foreground - 8);
   else if (colour.foreground >= 0)
-    sgr += ";" + std::to_string(30 + colour.foreground);
-  if (colour.background >= 0) sgr += ";" + std::to_string(40 + colour.background);
-  return sgr + "m";
+    parameter(30 + colour.foreground);
+  if (colour.background >= 0) parameter(40 + colour.background);
+  sgr += 'm';
+  return sgr;
 }
 
 ColourPairs::Choice ColourPairs::PairFor(int foreground, int background) {

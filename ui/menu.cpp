@@ -16,16 +16,12 @@ constexpr int kShadowBg = 0;
 constexpr int kColumnGap = 2;  // between item columns: the marker and one blank
 
 std::string Label(int labelStyle, int item) {
-  switch (labelStyle) {
-    case 1:
-      return IntToText(item) + " ";
-    case 2:
-      return std::string(1, static_cast<char>('A' + item - 1)) + " ";
-    case 3:
-      return "F" + IntToText(item) + " ";
-    default:
-      return "";
-  }
+  std::string label;
+  if (labelStyle == 1) label = IntToText(item);
+  if (labelStyle == 2) label = static_cast<char>('A' + item - 1);
+  if (labelStyle == 3) label = 'F' + IntToText(item);
+  if (labelStyle >= 1 && labelStyle <= 3) label += ' ';
+  return label;
 }
 
 struct MenuLayout {
