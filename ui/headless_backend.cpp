@@ -3,11 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-void HeadlessBackend::Present(bool force) {
-  frames_.push_back(TheScreen());
-  if (force) ++forcedPresents_;
-}
-
 int HeadlessBackend::WaitForKey(int timeoutMs) {
   int64_t waited = 0;
   while (!script_.empty()) {

@@ -13,7 +13,7 @@
 
 class HeadlessBackend : public DisplayBackend {
  public:
-  void Present(bool force) override;
+  void Present(bool /*force*/) override { frames_.push_back(TheScreen()); }
   void ScreenChanged() override {}
   // Delivers the next scripted key; running out of keys in a wait without a
   // time limit throws, so a test that lacks keys fails at once instead of hanging.
@@ -28,9 +28,8 @@ class HeadlessBackend : public DisplayBackend {
 
   // The screen as it stood when each scripted key was taken, in order.
   const std::vector<ScreenBuffer>& ScreensAtKeys() const { return screensAtKeys_; }
-  // The screen at each explicit Present, and how many of those were forced.
+  // The screen at each explicit Present.
   const std::vector<ScreenBuffer>& PresentedFrames() const { return frames_; }
-  int ForcedPresents() const { return forcedPresents_; }
 
  private:
   struct Step {
@@ -41,7 +40,6 @@ class HeadlessBackend : public DisplayBackend {
   int64_t nowMs_ = 0;
   std::vector<ScreenBuffer> screensAtKeys_;
   std::vector<ScreenBuffer> frames_;
-  int forcedPresents_ = 0;
 };
 
 // A row of the buffer as text (glyph bytes), columns from..to inclusive.
