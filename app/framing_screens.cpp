@@ -46,7 +46,7 @@ void ShowAbout() {
   WriteCentred(3, 1, 2, kTitle);
   WriteCentred(5, 1, 2, kVersion);
   WriteCentred(10, 15, 2, std::string("Released on ") + kReleaseDate);
-  ShowMessageAndWait(2, 24, 14, 4, "Hit any key to continue.");
+  ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours, "Hit any key to continue.");
 
   ClearArea(1, 1, 80, 25, 15, 1);
   WriteCentred(3, 4, 1, kTitle);
@@ -54,7 +54,7 @@ void ShowAbout() {
   for (const ContactLine& line : kContactPage)
     WriteCentred(line.row, line.heading ? 14 : 15, 1, line.text);
   // The panel stays open; the main menu loop discards it.
-  ShowMessageAndWait(2, 25, 14, 4, "Hit ANY key to return to the Main Menu.");
+  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, "Hit ANY key to return to the Main Menu.");
 }
 
 void ShowExitScreen() {

@@ -14,6 +14,8 @@ PoolState& CompletedPool() {
 
 }  // namespace
 
+void ForgetCompletedUpdate() { CompletedPool() = PoolState{}; }
+
 void KeepCompletedUpdate() { CompletedPool() = thePool; }
 
 void SaveCompletedUpdate() {

@@ -4,5 +4,7 @@
 
 // Remembers the pool as it stands after a completed operation that changed it.
 void KeepCompletedUpdate();
+// Drops the remembered pool, as at the start of a run.
+void ForgetCompletedUpdate();
 // Writes the remembered pool when the run changed the pool; draws nothing.
 void SaveCompletedUpdate();

@@ -4,9 +4,12 @@
 
 #include "app/framing_screens.h"
 #include "app/hangup_save.h"
+#include "app/run_state.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
+
+bool quitRequested = false;
 
 namespace {
 
@@ -49,7 +52,7 @@ bool Refused(Guard guard) {
 void RunMainMenuItem(int choice) {
   const MainMenuItem& item = kMainMenuItems[choice - 1];
   if (Refused(item.guard)) {
-    ShowMessageAndWait(2, 25, 14, 4, item.refusal);
+    ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, item.refusal);
     return;
   }
   if (item.operation != nullptr) item.operation();
@@ -71,8 +74,8 @@ void BuildMainMenu(MenuRecord& menu) {
   menu.left = 0;
   menu.top = 4;
   menu.boxStyle = 5;
-  menu.highlightFg = 15;
-  menu.highlightBg = 4;
+  menu.highlightFg = kHighlightColours.fg;
+  menu.highlightBg = kHighlightColours.bg;
   menu.normalFg = 7;
   menu.normalBg = 1;
   menu.frameFg = 11;
@@ -83,7 +86,7 @@ void BuildMainMenu(MenuRecord& menu) {
 void RunMainMenu() {
   MenuRecord mainMenu;
   while (!quitRequested) {
-    FillArea(1, 1, 80, 25, 15, 1, 177);
+    FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
     CursorOff();
     int choice = 1;
     int menuCode = 0;
@@ -95,10 +98,8 @@ void RunMainMenu() {
 }
 
 void RunPucktally() {
+  ResetRunState();
   ShowStartupScreen();
-  poolInMemory = false;
-  poolChanged = false;
-  quitRequested = false;
   RunMainMenu();
   PlaceConsoleCursor(1, 25);
   CursorOn();

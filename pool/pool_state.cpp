@@ -5,7 +5,6 @@
 PoolState thePool;
 bool poolInMemory = false;
 bool poolChanged = false;
-bool quitRequested = false;
 
 ShortName& ShortName::operator=(std::string_view text) {
   length = static_cast<uint8_t>(std::min<size_t>(text.size(), kShortNameLength));

@@ -130,5 +130,3 @@ extern PoolState thePool;
 extern bool poolInMemory;
 // The pool changed since it was loaded or created, so it is saved at Quit.
 extern bool poolChanged;
-// Ends the main menu loop.
-extern bool quitRequested;

@@ -3,13 +3,22 @@
 #include "ui/headless_backend.h"
 
 namespace {
+
 DisplayBackend* installed = nullptr;
+
+// Until a backend is installed, drawing goes to a silent in-memory screen.
+HeadlessBackend& Fallback() {
+  static HeadlessBackend fallback;
+  return fallback;
 }
+
+}  // namespace
 
 void UseBackend(DisplayBackend& backend) { installed = &backend; }
 
-DisplayBackend& Backend() {
-  // Until a backend is installed, drawing goes to a silent in-memory screen.
-  static HeadlessBackend fallback;
-  return installed ? *installed : fallback;
+DisplayBackend& Backend() { return installed ? *installed : Fallback(); }
+
+void UseDefaultBackend() {
+  Fallback() = HeadlessBackend{};
+  installed = nullptr;
 }

@@ -25,3 +25,6 @@ class DisplayBackend {
 // The backend is chosen once at start; tests install the headless one.
 void UseBackend(DisplayBackend& backend);
 DisplayBackend& Backend();
+// Back to the state before any backend was installed: a silent in-memory screen
+// with a fresh clock and no keys.
+void UseDefaultBackend();

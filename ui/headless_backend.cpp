@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <stdexcept>
 
+void HeadlessBackend::Present(bool /*force*/) {
+  if (recording_) frames_.push_back(TheScreen());
+}
+
 int HeadlessBackend::WaitForKey(int timeoutMs) {
   int64_t waited = 0;
   while (!script_.empty()) {
     Step& step = script_.front();
     if (step.key != kNoKey) {
-      screensAtKeys_.push_back(TheScreen());
       const int key = step.key;
+      if (recording_) screensAtKeys_.push_back({key, TheScreen()});
       script_.pop_front();
+      ++keysTaken_;
       return key;
     }
     const int64_t slice =
@@ -23,9 +28,28 @@ int HeadlessBackend::WaitForKey(int timeoutMs) {
   }
   if (timeoutMs < 0)
     throw std::runtime_error("scripted keys ran out: the program waited for key number " +
-                             std::to_string(screensAtKeys_.size() + 1) + " with none left");
+                             std::to_string(keysTaken_ + 1) + " with none left");
   nowMs_ += timeoutMs - waited;
   return kNoKey;
+}
+
+const ScreenBuffer& HeadlessBackend::ScreenAtKey(int key, int occurrence) const {
+  int seen = 0;
+  for (const KeyScreen& taken : screensAtKeys_)
+    if (taken.key == key && ++seen == occurrence) return taken.screen;
+  throw std::logic_error("no recorded screen at press " + std::to_string(occurrence) + " of key " +
+                         std::to_string(key));
+}
+
+const ScreenBuffer& HeadlessBackend::ScreenShowing(std::string_view text, int occurrence) const {
+  int seen = 0;
+  for (const KeyScreen& taken : screensAtKeys_) {
+    bool shows = false;
+    for (int row = 1; row <= kScreenRows && !shows; ++row)
+      shows = RowText(taken.screen, row).find(text) != std::string::npos;
+    if (shows && ++seen == occurrence) return taken.screen;
+  }
+  throw std::logic_error("no recorded screen shows \"" + std::string(text) + "\"");
 }
 
 void HeadlessBackend::AddKeys(std::initializer_list<int> keys) {

@@ -1,7 +1,9 @@
 #pragma once
-// The in-memory backend for tests: keys come from a script, the clock moves
-// only when the toolkit waits, and every screen a key was pressed on is kept.
+// The in-memory backend for tests: keys come from a script and the clock moves
+// only when the toolkit waits. Screens are kept only when a test asks for them,
+// so a script of thousands of keys costs no more memory than one of ten.
 
+#include <cstddef>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -13,7 +15,7 @@
 
 class HeadlessBackend : public DisplayBackend {
  public:
-  void Present(bool /*force*/) override { frames_.push_back(TheScreen()); }
+  void Present(bool force) override;
   void ScreenChanged() override {}
   // Delivers the next scripted key; running out of keys in a wait without a
   // time limit throws, so a test that lacks keys fails at once instead of hanging.
@@ -25,10 +27,22 @@ class HeadlessBackend : public DisplayBackend {
   void AddText(std::string_view text);  // one key per character
   void AddIdle(int milliseconds);       // no key for that long
   size_t KeysLeft() const;
+  size_t KeysTaken() const { return keysTaken_; }
 
-  // The screen as it stood when each scripted key was taken, in order.
-  const std::vector<ScreenBuffer>& ScreensAtKeys() const { return screensAtKeys_; }
-  // The screen at each explicit Present.
+  // From now on, keep the screen as it stood at every key taken and at every Present.
+  void RecordScreens() { recording_ = true; }
+
+  struct KeyScreen {
+    int key;
+    ScreenBuffer screen;
+  };
+  // The screens at the keys taken while recording, in order.
+  const std::vector<KeyScreen>& ScreensAtKeys() const { return screensAtKeys_; }
+  // The screen as it stood when the occurrence-th press of key was taken.
+  const ScreenBuffer& ScreenAtKey(int key, int occurrence = 1) const;
+  // The first screen at a key that showed the text somewhere on one row.
+  const ScreenBuffer& ScreenShowing(std::string_view text, int occurrence = 1) const;
+  // The screen at each Present while recording.
   const std::vector<ScreenBuffer>& PresentedFrames() const { return frames_; }
 
  private:
@@ -38,7 +52,9 @@ class HeadlessBackend : public DisplayBackend {
   };
   std::deque<Step> script_;
   int64_t nowMs_ = 0;
-  std::vector<ScreenBuffer> screensAtKeys_;
+  size_t keysTaken_ = 0;
+  bool recording_ = false;
+  std::vector<KeyScreen> screensAtKeys_;
   std::vector<ScreenBuffer> frames_;
 };
 

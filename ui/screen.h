@@ -9,6 +9,7 @@
 #include "ui/cells.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
+#include "ui/palette.h"
 #include "ui/text.h"
 
 // Drawing. Nothing moves the cursor; text running past column 80 is cut off.
@@ -43,3 +44,20 @@ void ClearConsole();
 void PlaceConsoleCursor(int column, int row);
 void WriteConsole(std::string_view text);  // at the cursor, which moves on
 void EndConsoleLine();
+
+// The same operations with a named colour pair.
+inline void WriteAt(int column, int row, Colours colours, std::string_view text) {
+  WriteAt(column, row, colours.fg, colours.bg, text);
+}
+inline void ClearArea(int x1, int y1, int x2, int y2, Colours colours) {
+  ClearArea(x1, y1, x2, y2, colours.fg, colours.bg);
+}
+inline void FillArea(int x1, int y1, int x2, int y2, Colours colours, unsigned char glyph) {
+  FillArea(x1, y1, x2, y2, colours.fg, colours.bg, glyph);
+}
+inline void OpenPanel(int x1, int y1, int x2, int y2, Colours colours, int frameStyle) {
+  OpenPanel(x1, y1, x2, y2, colours.fg, colours.bg, frameStyle);
+}
+inline void ShowMessageAndWait(int column, int row, Colours colours, std::string_view text) {
+  ShowMessageAndWait(column, row, colours.fg, colours.bg, text);
+}

@@ -18,7 +18,7 @@ TEST_F(FramingScreensTest, StartupScreenShowsTitleVersionAndDateInADoubleBox) {
   backend.AddIdle(5000);
   backend.AddKeys({'k'});
   ShowStartupScreen();
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& shown = backend.ScreenAtKey('k');
   EXPECT_EQ(shown.At(1, 1).glyph, 201);
   EXPECT_EQ(shown.At(80, 25).glyph, 188);
   EXPECT_EQ(shown.At(40, 1).glyph, 205);
@@ -47,7 +47,7 @@ TEST_F(FramingScreensTest, StartupScreenStaysThirtySecondsWithoutAKey) {
 TEST_F(FramingScreensTest, AboutShowsTwoPagesEachWaitingForAKey) {
   backend.AddKeys({'a', 'b'});
   ShowAbout();
-  const ScreenBuffer& first = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& first = backend.ScreenAtKey('a');
   EXPECT_EQ(first.At(1, 1).glyph, 218);
   EXPECT_EQ(first.At(80, 25).glyph, 217);
   EXPECT_EQ(FgOn(first, 1, 1), 15);
@@ -62,7 +62,7 @@ TEST_F(FramingScreensTest, AboutShowsTwoPagesEachWaitingForAKey) {
   EXPECT_EQ(FgOn(first, 2, 24), 14);
   EXPECT_EQ(BgOn(first, 2, 24), 4);
 
-  const ScreenBuffer& second = backend.ScreensAtKeys().at(1);
+  const ScreenBuffer& second = backend.ScreenAtKey('b');
   EXPECT_EQ(second.At(1, 1).glyph, ' ');
   EXPECT_EQ(BgOn(second, 1, 1), 1);
   EXPECT_EQ(BgOn(second, 80, 24), 1);

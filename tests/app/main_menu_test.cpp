@@ -34,7 +34,7 @@ TEST_F(MainMenuTest, TheRecordHasTheNineItemsBehindTheirLabels) {
   EXPECT_EQ(menu.items[9], "   Quit");
   backend.AddKeys({'9', 'q'});
   RunMainMenu();
-  const ScreenBuffer& menuShown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& menuShown = backend.ScreenAtKey('9');
   EXPECT_EQ(RowText(menuShown, 1, 1, 80), std::string(80, '\xB1'));
   EXPECT_EQ(ForegroundOf(menuShown.At(1, 1).attribute), 15);
   EXPECT_EQ(BackgroundOf(menuShown.At(80, 25).attribute), 1);
@@ -57,17 +57,17 @@ TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
   backend.AddKeys({kKeyDown, refusal.key, 'x', '9', 'q'});
   RunMainMenu();
 
-  const auto& screens = backend.ScreensAtKeys();
-  ASSERT_EQ(screens.size(), 5u);
-  const ScreenBuffer& message = screens[2];
+  ASSERT_EQ(backend.KeysTaken(), 5u);
+  const ScreenBuffer& message = backend.ScreenAtKey('x');
   const std::string text = refusal.message;
   EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(text.size())), text);
   EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
   EXPECT_EQ(BackgroundOf(message.At(1 + static_cast<int>(text.size()), 25).attribute), 4);
   EXPECT_EQ(message.At(1, 25).glyph, 177);
   EXPECT_EQ(message.At(2 + static_cast<int>(text.size()), 25).glyph, 177);
-  EXPECT_TRUE(HighlightOn(screens[3], 1));
-  EXPECT_EQ(RowText(screens[3], 25, 1, 80), std::string(80, '\xB1'));
+  const ScreenBuffer& menuAgain = backend.ScreenAtKey('9');
+  EXPECT_TRUE(HighlightOn(menuAgain, 1));
+  EXPECT_EQ(RowText(menuAgain, 25, 1, 80), std::string(80, '\xB1'));
   EXPECT_TRUE(thePool == PoolState{}) << "a refused item does nothing";
   EXPECT_EQ(poolInMemory, refusal.poolInMemory);
 }
@@ -86,27 +86,26 @@ TEST_F(MainMenuTest, LoadingWhenAPoolIsLoadedReadsNothing) {
   RunMainMenu();
   EXPECT_TRUE(thePool == SmallPool());
   EXPECT_TRUE(poolInMemory);
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_TRUE(HighlightOn(screens[1], 1)) << "a successful load shows no message";
-  EXPECT_EQ(RowText(screens[2], 25, 2, 65), kAlreadyLoaded);
+  EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('1', 2), 1)) << "a successful load shows no message";
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 65), kAlreadyLoaded);
 }
 
 TEST_F(MainMenuTest, AFailedLoadLeavesTheItemsThatNeedAPoolRefused) {
   backend.AddKeys({kKeyEnter, 'x', '4', 'x', '9', 'q'});
   RunMainMenu();
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_EQ(RowText(screens[1], 25, 2, 44), "No Hockey Pool has been previously saved!!!");
-  EXPECT_EQ(RowText(screens[3], 25, 2, 52), kNoPool);
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44),
+            "No Hockey Pool has been previously saved!!!");
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x', 2), 25, 2, 52), kNoPool);
   EXPECT_FALSE(poolInMemory);
 }
 
 TEST_F(MainMenuTest, EscMovesToQuitTwiceWithoutChangeAndEnterQuits) {
   backend.AddKeys({kKeyDown, kKeyEsc, kKeyEsc, kKeyEnter, 'q'});
   RunMainMenu();
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_TRUE(HighlightOn(screens[2], 9));
-  EXPECT_TRUE(screens[3] == screens[2]);
-  EXPECT_TRUE(ShowsExitScreen(screens[4]));
+  const ScreenBuffer& afterFirstEsc = backend.ScreenAtKey(kKeyEsc, 2);
+  EXPECT_TRUE(HighlightOn(afterFirstEsc, 9));
+  EXPECT_TRUE(backend.ScreenAtKey(kKeyEnter) == afterFirstEsc);
+  EXPECT_TRUE(ShowsExitScreen(backend.ScreenAtKey('q')));
   EXPECT_TRUE(quitRequested);
 }
 
@@ -117,7 +116,7 @@ TEST_P(QuitKeys, QuitAtOnceFromAnyHighlight) {
   backend.AddKeys({'q'});
   RunMainMenu();
   EXPECT_TRUE(quitRequested);
-  EXPECT_TRUE(ShowsExitScreen(backend.ScreensAtKeys().back()));
+  EXPECT_TRUE(ShowsExitScreen(backend.ScreenAtKey('q')));
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
@@ -129,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(F9AndDigit9, QuitKeys,
 TEST_F(MainMenuTest, F10AndDigit0DoNothing) {
   backend.AddKeys({kKeyF10, '0', '9', 'q'});
   RunMainMenu();
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_TRUE(screens[1] == screens[0]);
-  EXPECT_TRUE(screens[2] == screens[0]);
-  EXPECT_TRUE(ShowsExitScreen(screens[3]));
+  const ScreenBuffer& menu = backend.ScreenAtKey(kKeyF10);
+  EXPECT_TRUE(backend.ScreenAtKey('0') == menu);
+  EXPECT_TRUE(backend.ScreenAtKey('9') == menu);
+  EXPECT_TRUE(ShowsExitScreen(backend.ScreenAtKey('q')));
 }
 
 TEST_F(MainMenuTest, AHundredOperationsNeverFillThePanelStack) {
@@ -140,10 +139,10 @@ TEST_F(MainMenuTest, AHundredOperationsNeverFillThePanelStack) {
   backend.AddKeys({'9', 'q'});
   RunMainMenu();
   EXPECT_EQ(OpenPanelCount(), 0) << "the About panels (and the exit screen's) were discarded";
-  const ScreenBuffer& lastAbout = backend.ScreensAtKeys()[298];
+  const ScreenBuffer& lastAbout = backend.ScreenAtKey('a', 100);
   EXPECT_EQ(lastAbout.At(1, 1).glyph, 218);
   EXPECT_EQ(RowText(lastAbout, 24, 2, 25), "Hit any key to continue.");
-  EXPECT_TRUE(HighlightOn(backend.ScreensAtKeys()[300], 1));
+  EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('9'), 1));
 }
 
 TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
@@ -153,7 +152,7 @@ TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
   backend.AddIdle(1000);
   backend.AddKeys({'q'});
   RunMainMenu();
-  const ScreenBuffer& exitScreen = backend.ScreensAtKeys().back();
+  const ScreenBuffer& exitScreen = backend.ScreenAtKey('q');
   EXPECT_TRUE(ShowsExitScreen(exitScreen));
   thePool = PoolState{};
   poolInMemory = false;
@@ -170,7 +169,7 @@ TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds
   UseFileOps(brokenDisk);
   backend.AddKeys({'9', 'q', 'x'});
   RunMainMenu();
-  const ScreenBuffer& message = backend.ScreensAtKeys().at(2);
+  const ScreenBuffer& message = backend.ScreenAtKey('x');
   EXPECT_TRUE(ShowsExitScreen(message));
   EXPECT_EQ(RowText(message, 25, 2, 40), "Error while saving. Please check drive.");
   EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
@@ -195,18 +194,16 @@ TEST_F(MainMenuTest, AboutWorksWithAndWithoutAPool) {
   SaveOnDisk(SmallPool());
   backend.AddKeys({'8', 'a', 'b', '1', '8', 'a', 'b', '9', 'q'});
   RunMainMenu();
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_EQ(RowText(screens[1], 24, 2, 25), "Hit any key to continue.");
-  EXPECT_EQ(RowText(screens[5], 24, 2, 25), "Hit any key to continue.");
-  EXPECT_TRUE(HighlightOn(screens[7], 1));
+  EXPECT_EQ(RowText(backend.ScreenAtKey('a'), 24, 2, 25), "Hit any key to continue.");
+  EXPECT_EQ(RowText(backend.ScreenAtKey('a', 2), 24, 2, 25), "Hit any key to continue.");
+  EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('9'), 1));
 }
 
 TEST_F(MainMenuTest, ARunThatQuitsAtOnceWritesNothingAndEndsOnTheLastRow) {
   backend.AddKeys({'9', '9', 'q'});  // the first 9 only ends the start-up screen
   RunPucktally();
-  const auto& screens = backend.ScreensAtKeys();
-  ASSERT_EQ(screens.size(), 3u);
-  EXPECT_TRUE(HighlightOn(screens[1], 1));
+  ASSERT_EQ(backend.KeysTaken(), 3u);
+  EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('9', 2), 1));
   EXPECT_TRUE(DirectoryListing().empty());
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
   EXPECT_EQ(TheScreen().cursorColumn, 1);
@@ -217,7 +214,7 @@ TEST_F(MainMenuTest, ARunThatQuitsAtOnceWritesNothingAndEndsOnTheLastRow) {
 TEST_F(MainMenuTest, AKeyOnTheStartupScreenIsNotTakenAsAMenuChoice) {
   backend.AddKeys({'3', kKeyEnter, 'x', '9', 'q'});
   RunPucktally();
-  EXPECT_EQ(RowText(backend.ScreensAtKeys()[2], 25, 2, 44),
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44),
             "No Hockey Pool has been previously saved!!!");
 }
 

@@ -322,7 +322,7 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
       EXPECT_FALSE(poolInMemory);
       EXPECT_TRUE(SameImage(thePool, FullPool()));
       ASSERT_EQ(backend.ScreensAtKeys().size(), keysBefore + 1);
-      EXPECT_EQ(RowText(backend.ScreensAtKeys().back(), 25, 2, 41), kReadError);
+      EXPECT_EQ(RowText(backend.ScreensAtKeys().back().screen, 25, 2, 41), kReadError);
     }
   }
 }

@@ -63,7 +63,6 @@ TEST(PoolState, TheRunStartsWithAnAllZeroPoolAndAllFlagsFalse) {
   EXPECT_EQ(thePool.persons[kMaxPersons].picks[kMaxPicks].length, 0);
   EXPECT_FALSE(poolInMemory);
   EXPECT_FALSE(poolChanged);
-  EXPECT_FALSE(quitRequested);
 }
 
 TEST(PoolState, ArraysRunFromOneToTheirLimit) {

@@ -114,28 +114,23 @@ std::vector<std::string> DirectoryListing() {
 }
 
 void PoolFilesTest::SetUp() {
-  ToolkitTest::SetUp();
+  // Loading and saving take a key or two, and their messages are what is checked.
+  backend.RecordScreens();
   startDirectory_ = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "pucktally-pool-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   testDirectory_ = pattern;
   std::filesystem::current_path(testDirectory_);
-  thePool = PoolState{};
-  poolInMemory = false;
-  poolChanged = false;
-  quitRequested = false;
-  UseFileOps(RealFileOps());
 }
 
 void PoolFilesTest::TearDown() {
-  UseFileOps(RealFileOps());
   std::filesystem::current_path(startDirectory_);
   std::filesystem::remove_all(testDirectory_);
 }
 
 void PoolFilesTest::ExpectOneMessage(std::string_view text) {
   ASSERT_EQ(backend.ScreensAtKeys().size(), 1u);
-  const ScreenBuffer& screen = backend.ScreensAtKeys()[0];
+  const ScreenBuffer& screen = backend.ScreensAtKeys()[0].screen;
   const int last = 1 + static_cast<int>(text.size());
   EXPECT_EQ(RowText(screen, 25, 2, last), text);
   for (int column = 2; column <= last; ++column) {

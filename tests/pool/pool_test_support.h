@@ -28,8 +28,7 @@ std::vector<Bytes> PoolFilesOnDisk();
 // The names in the current directory, sorted.
 std::vector<std::string> DirectoryListing();
 
-// Runs every test in a new empty directory of its own, with an empty pool, the run flags
-// false and the real file calls.
+// Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {
  protected:
   void SetUp() override;

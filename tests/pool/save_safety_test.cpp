@@ -114,12 +114,13 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
     poolInMemory = false;
     if (expected == nullptr) {
       HeadlessBackend keys;
+      keys.RecordScreens();
       keys.AddKeys({'x'});
       UseBackend(keys);
       LoadPool();
       UseBackend(backend);
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
-      EXPECT_EQ(RowText(keys.ScreensAtKeys()[0], 25, 2, 44), kNoPool);
+      EXPECT_EQ(RowText(keys.ScreenAtKey('x'), 25, 2, 44), kNoPool);
       EXPECT_FALSE(poolInMemory);
       EXPECT_TRUE(DirectoryListing().empty());
       return;
@@ -175,6 +176,7 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
     StartOver();
     const bool fails = number <= commit;
     HeadlessBackend keys;
+    keys.RecordScreens();
     if (fails) keys.AddKeys({'x'});
     UseBackend(keys);
     FaultyFileOps faulty;
@@ -185,7 +187,7 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
     UseBackend(backend);
     if (fails) {
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
-      const ScreenBuffer& screen = keys.ScreensAtKeys()[0];
+      const ScreenBuffer& screen = keys.ScreensAtKeys()[0].screen;
       EXPECT_EQ(RowText(screen, 25, 2, 40), kSaveError);
       EXPECT_EQ(ForegroundOf(screen.At(2, 25).attribute), 14);
       EXPECT_EQ(BackgroundOf(screen.At(2, 25).attribute), 4);
@@ -219,6 +221,7 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     StartOver();
     SaveStoppedAfter(commit);
     HeadlessBackend keys;
+    keys.RecordScreens();
     keys.AddKeys({'x'});  // for the message of a load that stops early
     UseBackend(keys);
     FaultyFileOps dyingLoad;

@@ -70,19 +70,21 @@ TEST_F(FieldTest, ShowsThePaddingWhileEditingAndTheTextAfter) {
   TheScreen().cursorRow = 20;
   TheScreen().cursorShape = CursorShape::Hidden;
   backend.AddKeys({'a', 'b', kKeyIns, kKeyEnter});
+  backend.RecordScreens();
   std::string text;
   bool escaped = false;
   ReadField(10, 5, 4, 11, 4, text, escaped);
 
-  const auto& screens = backend.ScreensAtKeys();
-  EXPECT_EQ(RowText(screens[0], 5, 9, 14), "x____x");
-  EXPECT_EQ(screens[0].cursorColumn, 10);
-  EXPECT_EQ(screens[0].cursorShape, CursorShape::Underline);
-  EXPECT_EQ(RowText(screens[2], 5, 10, 13), "ab__");
-  EXPECT_EQ(screens[2].cursorColumn, 12);
-  EXPECT_EQ(screens[3].cursorShape, CursorShape::Block);  // insert mode
-  EXPECT_EQ(ForegroundOf(screens[0].At(10, 5).attribute), 11);
-  EXPECT_EQ(BackgroundOf(screens[0].At(13, 5).attribute), 4);
+  const ScreenBuffer& empty = backend.ScreenAtKey('a');
+  EXPECT_EQ(RowText(empty, 5, 9, 14), "x____x");
+  EXPECT_EQ(empty.cursorColumn, 10);
+  EXPECT_EQ(empty.cursorShape, CursorShape::Underline);
+  const ScreenBuffer& typed = backend.ScreenAtKey(kKeyIns);
+  EXPECT_EQ(RowText(typed, 5, 10, 13), "ab__");
+  EXPECT_EQ(typed.cursorColumn, 12);
+  EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).cursorShape, CursorShape::Block);  // insert mode
+  EXPECT_EQ(ForegroundOf(empty.At(10, 5).attribute), 11);
+  EXPECT_EQ(BackgroundOf(empty.At(13, 5).attribute), 4);
 
   EXPECT_EQ(Row(5, 9, 14), "xab  x");
   EXPECT_EQ(TheScreen().cursorColumn, 3);

@@ -61,9 +61,10 @@ class MenuTest : public ToolkitTest {
 
 TEST_F(MenuTest, MainMenuIsLaidOutAsTheBoxWithBarHeadingsRuleItemsAndShadow) {
   backend.AddKeys({kKeyEnter});
+  backend.RecordScreens();
   int choice = 1, code = -1;
   RunMenu(MainMenuRecord(), 1, choice, code);
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
 
   EXPECT_EQ(RowText(shown, 4, 19, 61), std::string(43, '\xDF'));
   EXPECT_EQ(FgOn(shown, 19, 4), 11);
@@ -110,9 +111,10 @@ TEST_F(MenuTest, MainMenuIsLaidOutAsTheBoxWithBarHeadingsRuleItemsAndShadow) {
 
 TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
   backend.AddKeys({kKeyEnter});
+  backend.RecordScreens();
   int choice = 1, code = -1;
   RunMenu(PrinterMenuRecord(), 1, choice, code);
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
 
   EXPECT_EQ(RowText(shown, 4, 17, 63), std::string(47, '\xDF'));
   EXPECT_EQ(shown.At(16, 4).glyph, 177);
@@ -207,14 +209,15 @@ INSTANTIATE_TEST_SUITE_P(PrinterMenu, MenuKeys, ::testing::ValuesIn(PrinterMenuC
 
 TEST_F(MenuTest, HighlightFollowsTheKeys) {
   backend.AddKeys({kKeyDown, kKeyEsc, kKeyEnter});
+  backend.RecordScreens();
   int choice = 1, code = -1;
   RunMenu(MainMenuRecord(), 1, choice, code);
-  const ScreenBuffer& afterDown = backend.ScreensAtKeys().at(1);
+  const ScreenBuffer& afterDown = backend.ScreenAtKey(kKeyEsc);
   EXPECT_EQ(afterDown.At(25, 9).glyph, ' ');
   EXPECT_EQ(BgOn(afterDown, 26, 9), 1);
   EXPECT_EQ(afterDown.At(25, 10).glyph, 16);
   EXPECT_EQ(BgOn(afterDown, 26, 10), 4);
-  const ScreenBuffer& afterEsc = backend.ScreensAtKeys().at(2);
+  const ScreenBuffer& afterEsc = backend.ScreenAtKey(kKeyEnter);
   EXPECT_EQ(afterEsc.At(25, 17).glyph, 16);
   EXPECT_EQ(FgOn(afterEsc, 30, 17), 15);
   EXPECT_EQ(afterEsc.At(25, 10).glyph, ' ');
@@ -253,10 +256,11 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   menu.margin = 1;
   menu.allowEsc = true;
   backend.AddKeys({'c'});
+  backend.RecordScreens();
   int choice = 1, code = -1;
   RunMenu(menu, 1, choice, code);
   EXPECT_EQ(choice, 3);
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& shown = backend.ScreenAtKey('c');
   // Edge, margin, marker, "A Alpha" (7 wide), margin, edge.
   EXPECT_EQ(RowText(shown, 3, 10, 21), "\xC9" + std::string(10, '\xCD') + "\xBB");
   EXPECT_EQ(RowText(shown, 4, 10, 21),
@@ -269,7 +273,7 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   backend.AddKeys({'2'});
   RunMenu(menu, 1, choice, code);
   EXPECT_EQ(choice, 2);
-  EXPECT_EQ(RowText(backend.ScreensAtKeys().at(1), 5, 13, 18), "2 Beta");
+  EXPECT_EQ(RowText(backend.ScreenAtKey('2'), 5, 13, 18), "2 Beta");
 }
 
 struct BoxCase {
@@ -291,17 +295,18 @@ TEST_P(MenuBoxes, DrawTheFrameOfTheStyleAndTheShadowFromStyleFiveOn) {
   menu.top = 5;
   menu.boxStyle = box.boxStyle;
   backend.AddKeys({kKeyRight, kKeyEnter});
+  backend.RecordScreens();
   int choice = 1, code = -1;
   RunMenu(menu, 1, choice, code);
   EXPECT_EQ(choice, 2);
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(0);
+  const ScreenBuffer& shown = backend.ScreenAtKey(kKeyRight);
   EXPECT_EQ(shown.At(10, 5).glyph, box.topLeft);
   // No label, no margin: edge, marker, "One", a gap of two, "Two", edge.
   EXPECT_EQ(RowText(shown, 6, 12, 19), "One  Two");
   EXPECT_EQ(shown.At(11, 6).glyph, 16);
   const Cell& besideTheBox = shown.At(9, 6);
   EXPECT_EQ(besideTheBox.glyph == ' ' && BackgroundOf(besideTheBox.attribute) == 0, box.shadow);
-  EXPECT_EQ(backend.ScreensAtKeys().at(1).At(16, 6).glyph, 16);
+  EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).At(16, 6).glyph, 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, MenuBoxes,

@@ -74,6 +74,7 @@ TEST_F(PanelTest, TheStackNeverFillsWhenPanelsAreDiscarded) {
 }
 
 TEST_F(PanelTest, GrowBoxGrowsFromTheMiddleOverAFewFramesOnTheToolkitClock) {
+  backend.RecordScreens();
   GrowBox(1, 1, 80, 25, 1, 7, 2);
   const auto& frames = backend.PresentedFrames();
   ASSERT_GE(frames.size(), 4u);
@@ -100,10 +101,11 @@ TEST_F(MessageTest, ShowsWhileWaitingIgnoresTheMouseAndRestoresWhatItCovered) {
   WriteAt(1, 25, 2, 3, "abc");
   const ScreenBuffer before = TheScreen();
   backend.AddKeys({kMouseEnter, kMouseEsc, kMouseDown, 'x', 'y'});
+  backend.RecordScreens();
   ShowMessageAndWait(2, 25, 14, 4, "Hit any key.");
 
   EXPECT_EQ(backend.KeysLeft(), 1u) << "the mouse did not end the message, 'x' did";
-  const ScreenBuffer& shown = backend.ScreensAtKeys().at(3);
+  const ScreenBuffer& shown = backend.ScreenAtKey('x');
   EXPECT_EQ(RowText(shown, 25, 1, 14), "aHit any key.\xB1");
   EXPECT_EQ(ForegroundOf(shown.At(2, 25).attribute), 14);
   EXPECT_EQ(BackgroundOf(shown.At(13, 25).attribute), 4);
@@ -113,8 +115,9 @@ TEST_F(MessageTest, ShowsWhileWaitingIgnoresTheMouseAndRestoresWhatItCovered) {
 TEST_F(MessageTest, AMessageRunningOffTheScreenIsCutAndStillRestored) {
   const ScreenBuffer before = TheScreen();
   backend.AddKeys({'x'});
+  backend.RecordScreens();
   ShowMessageAndWait(75, 1, 14, 4, "0123456789");
-  EXPECT_EQ(RowText(backend.ScreensAtKeys().at(0), 1, 75, 80), "012345");
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 1, 75, 80), "012345");
   EXPECT_TRUE(TheScreen() == before);
 }
 

@@ -1,0 +1,11 @@
+#include "tests/support/run_reset.h"
+
+#include "app/run_state.h"
+#include "pool/file_ops.h"
+#include "ui/display_backend.h"
+
+void ResetRun() {
+  UseDefaultBackend();
+  UseFileOps(RealFileOps());
+  ResetRunState();
+}
