@@ -51,7 +51,9 @@ constexpr std::string_view kNoPoolMessage = "No Hockey Pool has been previously 
 constexpr std::string_view kReadErrorMessage = "Error while reading. Please check drive.";
 constexpr std::string_view kSaveErrorMessage = "Error while saving. Please check drive.";
 
-void ShowFileMessage(std::string_view text) { ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text); }
+void ShowFileMessage(std::string_view text) {
+  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);
+}
 
 // Step 3 of a save whose marker is there. False when it cannot be told whether a save
 // is pending, or a pending one cannot be finished.

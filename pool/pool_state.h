@@ -43,20 +43,36 @@ enum class StatCategory : uint8_t {
 constexpr int kCategoryCount = 7;
 
 // The one table of the categories: each in storage order, with its place in the display
-// order that every screen and printout walks, where goals come first.
-struct CategoryPlaces {
+// order that every screen and printout walks (goals first), and the words every feature
+// shows for it, so that no screen or printout types them again.
+struct CategoryRow {
   StatCategory category;
-  int displayPlace;  // 1 to 7
+  int displayPlace;                // 1 to 7
+  std::string_view updatePrompt;   // asks for the new events of one player
+  std::string_view header;         // a count column on the person stats screen
+  std::string_view printedHeader;  // the same column on paper, five characters
 };
-inline constexpr std::array<CategoryPlaces, kCategoryCount> kCategoryTable = {{
-    {StatCategory::Assists, 2},
-    {StatCategory::Goals, 1},
-    {StatCategory::Unassisted, 3},
-    {StatCategory::ShortHanded, 4},
-    {StatCategory::PowerPlay, 5},
-    {StatCategory::Overtime, 6},
-    {StatCategory::Shutouts, 7},
-}};
+inline constexpr auto kCategoryTable = std::to_array<CategoryRow>({
+    {StatCategory::Assists, 2, "Enter number of assists :", "Asst", "Asst "},
+    {StatCategory::Goals, 1, "Enter Number of goals :", "Goal", "Goal "},
+    {StatCategory::Unassisted, 3, "Enter number of unassisted goals :", "Unat", "Unat "},
+    {StatCategory::ShortHanded, 4, "Enter number of short-handed goals :", "Shrt", "Shrt "},
+    {StatCategory::PowerPlay, 5, "Enter number of power play goals :", "Powr", "Powr "},
+    {StatCategory::Overtime, 6, "Enter number of overtime goals :", " OT", " OT  "},
+    {StatCategory::Shutouts, 7, "Enter number of shutouts :", "Shut", "Shut "},
+});
+static_assert(kCategoryTable.size() == kCategoryCount, "one row for every category");
+
+constexpr bool RowsInStorageOrder() {
+  for (int i = 0; i < kCategoryCount; ++i)
+    if (static_cast<int>(kCategoryTable[i].category) != i + 1) return false;
+  return true;
+}
+static_assert(RowsInStorageOrder(), "CategoryInfo finds a category's row by its storage index");
+
+constexpr const CategoryRow& CategoryInfo(StatCategory category) {
+  return kCategoryTable[static_cast<int>(category) - 1];
+}
 
 using CategoryOrder = std::array<StatCategory, kCategoryCount>;
 
@@ -67,11 +83,19 @@ constexpr CategoryOrder StorageOrder() {
 }
 constexpr CategoryOrder DisplayOrder() {
   CategoryOrder order{};
-  for (const CategoryPlaces& row : kCategoryTable) order[row.displayPlace - 1] = row.category;
+  for (const CategoryRow& row : kCategoryTable) order[row.displayPlace - 1] = row.category;
   return order;
 }
 inline constexpr CategoryOrder kStorageOrder = StorageOrder();
 inline constexpr CategoryOrder kDisplayOrder = DisplayOrder();
+
+// A count, points or a total that would pass the 16-bit range stays at its end instead
+// of wrapping round to the other sign.
+constexpr int16_t SaturatedInt16(long value) {
+  return static_cast<int16_t>(value > INT16_MAX   ? INT16_MAX
+                              : value < INT16_MIN ? INT16_MIN
+                                                  : value);
+}
 
 template <typename T>
 using PerCategory = OneBased<T, kCategoryCount, StatCategory>;
