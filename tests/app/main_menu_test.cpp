@@ -44,6 +44,7 @@ TEST_F(MainMenuTest, TheRecordHasTheNineItemsBehindTheirLabels) {
 }
 
 struct RefusalCase {
+  const char* what;
   bool poolInMemory;
   int key;
   const char* message;
@@ -74,11 +75,15 @@ TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Guards, Refusals,
-    ::testing::Values(RefusalCase{false, '3', kNoPool}, RefusalCase{false, kKeyF1 + 3, kNoPool},
-                      RefusalCase{false, '5', kNoPool}, RefusalCase{false, kKeyF1 + 5, kNoPool},
-                      RefusalCase{false, '7', kNoPool}, RefusalCase{true, '1', kAlreadyLoaded},
-                      RefusalCase{true, kKeyF1, kAlreadyLoaded},
-                      RefusalCase{true, '2', kAlreadyCreated}));
+    ::testing::Values(RefusalCase{"update by 3 without a pool", false, '3', kNoPool},
+                      RefusalCase{"leaders by F4 without a pool", false, kKeyF1 + 3, kNoPool},
+                      RefusalCase{"top scorers by 5 without a pool", false, '5', kNoPool},
+                      RefusalCase{"person stats by F6 without a pool", false, kKeyF1 + 5, kNoPool},
+                      RefusalCase{"printer by 7 without a pool", false, '7', kNoPool},
+                      RefusalCase{"load by 1 with a pool", true, '1', kAlreadyLoaded},
+                      RefusalCase{"load by F1 with a pool", true, kKeyF1, kAlreadyLoaded},
+                      RefusalCase{"setup by 2 with a pool", true, '2', kAlreadyCreated}),
+    NamedByWhat());
 
 TEST_F(MainMenuTest, LoadingWhenAPoolIsLoadedReadsNothing) {
   SaveOnDisk(SmallPool());
@@ -109,10 +114,15 @@ TEST_F(MainMenuTest, EscMovesToQuitTwiceWithoutChangeAndEnterQuits) {
   EXPECT_TRUE(quitRequested);
 }
 
-class QuitKeys : public MainMenuTest, public ::testing::WithParamInterface<std::vector<int>> {};
+struct QuitCase {
+  const char* what;
+  std::vector<int> keys;
+};
+
+class QuitKeys : public MainMenuTest, public ::testing::WithParamInterface<QuitCase> {};
 
 TEST_P(QuitKeys, QuitAtOnceFromAnyHighlight) {
-  for (int key : GetParam()) backend.AddKeys({key});
+  for (int key : GetParam().keys) backend.AddKeys({key});
   backend.AddKeys({'q'});
   RunMainMenu();
   EXPECT_TRUE(quitRequested);
@@ -120,10 +130,13 @@ TEST_P(QuitKeys, QuitAtOnceFromAnyHighlight) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(F9AndDigit9, QuitKeys,
-                         ::testing::Values(std::vector<int>{kKeyF1 + 8}, std::vector<int>{'9'},
-                                           std::vector<int>{kKeyDown, kKeyDown, kKeyF1 + 8},
-                                           std::vector<int>{kKeyEnd, kKeyUp, '9'}));
+INSTANTIATE_TEST_SUITE_P(
+    F9AndDigit9, QuitKeys,
+    ::testing::Values(QuitCase{"F9 on the first item", {kKeyF1 + 8}},
+                      QuitCase{"digit 9 on the first item", {'9'}},
+                      QuitCase{"F9 on the third item", {kKeyDown, kKeyDown, kKeyF1 + 8}},
+                      QuitCase{"digit 9 on the eighth item", {kKeyEnd, kKeyUp, '9'}}),
+    NamedByWhat());
 
 TEST_F(MainMenuTest, F10AndDigit0DoNothing) {
   backend.AddKeys({kKeyF10, '0', '9', 'q'});

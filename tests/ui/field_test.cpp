@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                  K("a") + K(9) + K(kKeyUp) + K(kMouseEnter) + K(kMouseDown) + K(127) + K(200) +
                      K(255) + K("~ "),
                  "a~ "},
-        EditCase{"width 2 holds two", 2, K("245"), "25"}));
+        EditCase{"width 2 holds two", 2, K("245"), "25"}),
+    NamedByWhat());
 
 TEST_F(FieldTest, ShowsThePaddingWhileEditingAndTheTextAfter) {
   WriteAt(1, 5, 7, 0, std::string(20, 'x'));

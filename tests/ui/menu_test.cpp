@@ -204,8 +204,13 @@ std::vector<std::pair<bool, KeyCase>> PrinterMenuCases() {
   return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(MainMenu, MenuKeys, ::testing::ValuesIn(MainMenuCases()));
-INSTANTIATE_TEST_SUITE_P(PrinterMenu, MenuKeys, ::testing::ValuesIn(PrinterMenuCases()));
+std::string KeyCaseName(const ::testing::TestParamInfo<std::pair<bool, KeyCase>>& info) {
+  return CaseName(info.param.second.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenu, MenuKeys, ::testing::ValuesIn(MainMenuCases()), KeyCaseName);
+INSTANTIATE_TEST_SUITE_P(PrinterMenu, MenuKeys, ::testing::ValuesIn(PrinterMenuCases()),
+                         KeyCaseName);
 
 TEST_F(MenuTest, HighlightFollowsTheKeys) {
   backend.AddKeys({kKeyDown, kKeyEsc, kKeyEnter});
@@ -314,6 +319,9 @@ INSTANTIATE_TEST_SUITE_P(Styles, MenuBoxes,
                                            BoxCase{2, 201, false}, BoxCase{3, 214, false},
                                            BoxCase{4, 213, false}, BoxCase{5, 223, true},
                                            BoxCase{6, 218, true}, BoxCase{7, 201, true},
-                                           BoxCase{8, 214, true}, BoxCase{9, 213, true}));
+                                           BoxCase{8, 214, true}, BoxCase{9, 213, true}),
+                         [](const auto& info) {
+                           return "Style" + std::to_string(info.param.boxStyle);
+                         });
 
 }  // namespace

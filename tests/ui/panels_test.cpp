@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Styles, PanelFrames,
                          ::testing::Values(FrameCase{1, 218, 196, 191, 179, 192, 217},
                                            FrameCase{2, 201, 205, 187, 186, 200, 188},
                                            FrameCase{3, 214, 196, 183, 186, 211, 189},
-                                           FrameCase{4, 213, 205, 184, 179, 212, 190}));
+                                           FrameCase{4, 213, 205, 184, 179, 212, 190}),
+                         [](const auto& info) {
+                           return "Style" + std::to_string(info.param.style);
+                         });
 
 TEST_F(PanelTest, CloseRestoresCellsCursorPlaceAndShapeInStackOrder) {
   FillArea(1, 1, 80, 25, 15, 1, 177);
