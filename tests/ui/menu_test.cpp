@@ -66,47 +66,69 @@ TEST_F(MenuTest, MainMenuIsLaidOutAsTheBoxWithBarHeadingsRuleItemsAndShadow) {
   RunMenu(MainMenuRecord(), 1, choice, code);
   const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
 
-  EXPECT_EQ(RowText(shown, 4, 19, 61), std::string(43, '\xDF'));
-  EXPECT_EQ(FgOn(shown, 19, 4), 11);
-  EXPECT_EQ(BgOn(shown, 61, 4), 1);
-  EXPECT_EQ(shown.At(18, 4).glyph, 177);  // the shadow starts a row lower
-  EXPECT_EQ(shown.At(62, 4).glyph, 177);
-  EXPECT_EQ(RowText(shown, 5, 19, 61), std::string(17, ' ') + "Pucktally" + std::string(17, ' '));
-  EXPECT_EQ(RowText(shown, 6, 19, 61), std::string(16, ' ') + "Version 2.0" + std::string(16, ' '));
-  EXPECT_EQ(FgOn(shown, 36, 5), 15);
-  EXPECT_EQ(BgOn(shown, 36, 5), 1);
-  EXPECT_EQ(FgOn(shown, 35, 6), 15);
-  EXPECT_EQ(RowText(shown, 7, 19, 61), std::string(43, '\xC4'));
-  EXPECT_EQ(FgOn(shown, 40, 7), 11);
-  EXPECT_EQ(RowText(shown, 8, 19, 61), std::string(43, ' '));
-  EXPECT_EQ(RowText(shown, 18, 19, 61), std::string(43, ' '));
-  EXPECT_EQ(BgOn(shown, 40, 18), 1);
-
-  EXPECT_EQ(RowText(shown, 9, 19, 61),
-            std::string(6, ' ') + "\x10" + "F1    Load Hockey Pool        " + std::string(6, ' '));
-  EXPECT_EQ(RowText(shown, 13, 26, 55), "F5    View Top Scoring Players");
-  EXPECT_EQ(RowText(shown, 17, 26, 55), "F9    Quit                    ");
-  EXPECT_EQ(FgOn(shown, 25, 9), 11);
-  EXPECT_EQ(BgOn(shown, 25, 9), 4);
-  for (int column = 26; column <= 55; ++column) {
-    EXPECT_EQ(FgOn(shown, column, 9), 15) << column;
-    EXPECT_EQ(BgOn(shown, column, 9), 4) << column;
-    EXPECT_EQ(FgOn(shown, column, 10), 7) << column;
-    EXPECT_EQ(BgOn(shown, column, 10), 1) << column;
-  }
-  EXPECT_EQ(shown.At(25, 10).glyph, ' ');
-  EXPECT_EQ(BgOn(shown, 25, 10), 1);
-
-  for (int row = 5; row <= 19; ++row) {
-    EXPECT_EQ(shown.At(18, row).glyph, ' ') << row;
-    EXPECT_EQ(BgOn(shown, 18, row), 0) << row;
-  }
-  for (int column = 19; column <= 59; ++column) {
-    EXPECT_EQ(shown.At(column, 19).glyph, ' ') << column;
-    EXPECT_EQ(BgOn(shown, column, 19), 0) << column;
-  }
-  EXPECT_EQ(shown.At(60, 19).glyph, 177);
-  EXPECT_EQ(shown.At(17, 10).glyph, 177);
+  // The bar, the headings and the rule in light cyan and white on blue, the marker and
+  // the highlighted item on red, the other items in light grey, and the shadow one
+  // column left of the box and one row below it, over the shaded backdrop.
+  EXPECT_EQ(GlyphPicture(shown, 17, 3, 63, 20), R"(
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▒▒
+▒                  Pucktally                 ▒▒
+▒                 Version 2.0                ▒▒
+▒ ───────────────────────────────────────────▒▒
+▒                                            ▒▒
+▒       ►F1    Load Hockey Pool              ▒▒
+▒        F2    Setup Hockey Pool             ▒▒
+▒        F3    Update Hockey Pool            ▒▒
+▒        F4    View Pool Leaders             ▒▒
+▒        F5    View Top Scoring Players      ▒▒
+▒        F6    View Stats on People          ▒▒
+▒        F7    Output to Printer             ▒▒
+▒        F8    About Pucktally               ▒▒
+▒        F9    Quit                          ▒▒
+▒                                            ▒▒
+▒                                          ▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+)");
+  EXPECT_EQ(ForegroundPicture(shown, 17, 3, 63, 20), R"(
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FFBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBFFFFFFFFFBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBFFFFFFFFFFFBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFBBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBB7777777777777777777777777777777BBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F888888888888888888888888888888888888888888FFFF
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+)");
+  EXPECT_EQ(BackgroundPicture(shown, 17, 3, 63, 20), R"(
+11111111111111111111111111111111111111111111111
+11111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111444444444444444444444444444444411111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10111111111111111111111111111111111111111111111
+10000000000000000000000000000000000000000001111
+11111111111111111111111111111111111111111111111
+)");
 }
 
 TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
