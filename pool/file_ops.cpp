@@ -1,10 +1,14 @@
 #include "pool/file_ops.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -16,6 +20,18 @@ auto RetryInterrupted(Call call) {
   return result;
 }
 
+// Every open is non-blocking, so that a pipe or a device under a pool file's name cannot
+// hold the program up, and what is not a regular file is let go again at once.
+int OpenRegularFile(const std::string& name, int flags) {
+  const int file = RetryInterrupted(
+      [&] { return open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
+  if (file < 0) return -1;
+  struct stat facts;
+  if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) return file;
+  close(file);
+  return kNotARegularFile;
+}
+
 class RealFiles : public FileOps {
  public:
   Presence Find(const std::string& name) override {
@@ -23,13 +39,21 @@ class RealFiles : public FileOps {
     return errno == ENOENT ? Presence::Absent : Presence::Unknown;
   }
 
-  int OpenForReading(const std::string& name) override {
-    return RetryInterrupted([&] { return open(name.c_str(), O_RDONLY | O_CLOEXEC); });
+  int OpenForReading(const std::string& name) override { return OpenRegularFile(name, O_RDONLY); }
+
+  // Only ever a new file: whatever someone left under the name, a link to another file
+  // among them, is not written through.
+  int Create(const std::string& name) override {
+    return RetryInterrupted([&] {
+      return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0666);
+    });
   }
 
-  int Create(const std::string& name) override {
-    return RetryInterrupted(
-        [&] { return open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+  bool CopyPermissions(const std::string& model, int file) override {
+    struct stat facts;
+    if (stat(model.c_str(), &facts) != 0) return errno == ENOENT;
+    return fchmod(file, facts.st_mode & 0777) == 0;
   }
 
   long Read(int file, std::span<uint8_t> data) override {
@@ -75,6 +99,22 @@ class RealFiles : public FileOps {
     if (directory < 0) return false;
     const bool synced = Sync(directory);
     return Close(directory) && synced;
+  }
+
+  // In a directory the program may only read (a pool on a read-only disk) the lock file
+  // that is there is still locked, through a handle for reading.
+  int OpenLockFile(const std::string& name) override {
+    int file = OpenRegularFile(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (file == -1) file = OpenRegularFile(name, O_RDONLY | O_NOFOLLOW);
+    return file < 0 ? -1 : file;
+  }
+
+  bool TryLock(int file) override {
+    return RetryInterrupted([&] { return flock(file, LOCK_EX | LOCK_NB); }) == 0;
+  }
+
+  void Pause(int milliseconds) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }
 };
 

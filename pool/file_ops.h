@@ -1,8 +1,8 @@
 #pragma once
 // The file calls that loading and saving the pool make, behind one small interface.
 // The program uses the real calls on the current directory; tests put a wrapper in
-// between that makes a chosen call fail, or stops everything after some call as if
-// the program had died there.
+// between that makes a chosen call fail, stops everything after some call as if the
+// program had died there, or lets another load or save run in the middle.
 
 #include <cstdint>
 #include <span>
@@ -11,21 +11,32 @@
 // Whether a file is there; Unknown when the system could not tell.
 enum class Presence { Absent, Present, Unknown };
 
+// What OpenForReading gives for a name that holds something other than a regular file
+// (a pipe, a device): such a thing is not opened for reading, since a read of it could
+// wait for ever.
+constexpr int kNotARegularFile = -2;
+
 class FileOps {
  public:
   virtual ~FileOps() = default;
 
   virtual Presence Find(const std::string& name) = 0;
-  // A handle for the file, or -1 when it cannot be opened.
+  // A handle for reading the regular file, kNotARegularFile, or -1 when it cannot be
+  // opened. Never waits.
   virtual int OpenForReading(const std::string& name) = 0;
-  // Creates the file, or empties it when it exists; -1 when that fails.
+  // Creates a new regular file with the permissions of any new file (0666 less the
+  // umask); -1 when that fails, also when the name is taken, be it by a symbolic link.
   virtual int Create(const std::string& name) = 0;
+  // Gives the file the permission bits of the file `model`; nothing to do when there is
+  // no `model`.
+  virtual bool CopyPermissions(const std::string& model, int file) = 0;
   // Fills data from the file; fewer bytes only at its end. The count, or -1 on failure.
   virtual long Read(int file, std::span<uint8_t> data) = 0;
   // Writes all of data, or fails.
   virtual bool Write(int file, std::span<const uint8_t> data) = 0;
   // Waits until what was written to the file is on the disk.
   virtual bool Sync(int file) = 0;
+  // Also lets go of a lock taken with TryLock.
   virtual bool Close(int file) = 0;
   // Puts `from` in the place of `to` in one step, replacing `to` if it exists.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
@@ -34,6 +45,14 @@ class FileOps {
   // Waits until the names created, renamed or removed in the current directory are on
   // the disk.
   virtual bool SyncDirectory() = 0;
+  // A handle on the lock file shared by every program that uses this directory,
+  // created when it is not there yet; -1 when it cannot be had.
+  virtual int OpenLockFile(const std::string& name) = 0;
+  // Takes the lock of the lock file for this handle, unless another handle holds it;
+  // never waits.
+  virtual bool TryLock(int file) = 0;
+  // Lets the time pass.
+  virtual void Pause(int milliseconds) = 0;
 };
 
 // The calls in use; the real ones until UseFileOps chooses others.

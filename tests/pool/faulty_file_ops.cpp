@@ -9,6 +9,7 @@ bool FaultyFileOps::Stopped() const {
 }
 
 bool FaultyFileOps::Allow(FileCall call, const std::string& name) {
+  if (meanwhile && static_cast<int>(log.size()) + 1 == meanwhileBefore) meanwhile();
   log.push_back({call, name});
   return static_cast<int>(log.size()) != failCall && !Stopped();
 }
@@ -30,6 +31,10 @@ int FaultyFileOps::OpenForReading(const std::string& name) {
 
 int FaultyFileOps::Create(const std::string& name) {
   return Allow(FileCall::Create, name) ? NameHandle(RealFileOps().Create(name), name) : -1;
+}
+
+bool FaultyFileOps::CopyPermissions(const std::string& model, int file) {
+  return Allow(FileCall::CopyPermissions, file) && RealFileOps().CopyPermissions(model, file);
 }
 
 long FaultyFileOps::Read(int file, std::span<uint8_t> data) {
@@ -67,4 +72,17 @@ bool FaultyFileOps::Remove(const std::string& name) {
 
 bool FaultyFileOps::SyncDirectory() {
   return Allow(FileCall::SyncDirectory, "") && RealFileOps().SyncDirectory();
+}
+
+int FaultyFileOps::OpenLockFile(const std::string& name) {
+  return Allow(FileCall::OpenLockFile, name) ? NameHandle(RealFileOps().OpenLockFile(name), name)
+                                             : -1;
+}
+
+bool FaultyFileOps::TryLock(int file) {
+  return Allow(FileCall::TryLock, file) && RealFileOps().TryLock(file);
+}
+
+void FaultyFileOps::Pause(int milliseconds) {
+  if (Allow(FileCall::Pause, "")) pausedMilliseconds += milliseconds;
 }

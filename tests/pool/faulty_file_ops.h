@@ -1,8 +1,10 @@
 #pragma once
 // The real file calls with a log of every call, and two ways to spoil them: make one
 // chosen call fail, or stop doing anything after some call, as if the program had died
-// there (the disk keeps exactly what was done up to that call).
+// there (the disk keeps exactly what was done up to that call). A pause takes no time,
+// and another program's load or save can be run just before a chosen call.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,13 +15,17 @@ enum class FileCall {
   Find,
   OpenForReading,
   Create,
+  CopyPermissions,
   Read,
   Write,
   Sync,
   Close,
   Rename,
   Remove,
-  SyncDirectory
+  SyncDirectory,
+  OpenLockFile,
+  TryLock,
+  Pause
 };
 
 struct LoggedCall {
@@ -32,13 +38,17 @@ class FaultyFileOps : public FileOps {
   // Lets go of the handles a stopped program left open, as the system does when it dies.
   ~FaultyFileOps() override;
 
-  int failCall = 0;    // the number (from 1) of the call that fails; 0 for none
-  int stopAfter = -1;  // calls after this many do nothing and fail; -1 for never
+  int failCall = 0;                 // the number (from 1) of the call that fails; 0 for none
+  int stopAfter = -1;               // calls after this many do nothing and fail; -1 for never
+  int meanwhileBefore = 0;          // the number of the call that `meanwhile` runs before
+  std::function<void()> meanwhile;  // another program's doings, through other calls
+  int pausedMilliseconds = 0;       // the time the pauses would have taken
   std::vector<LoggedCall> log;
 
   Presence Find(const std::string& name) override;
   int OpenForReading(const std::string& name) override;
   int Create(const std::string& name) override;
+  bool CopyPermissions(const std::string& model, int file) override;
   long Read(int file, std::span<uint8_t> data) override;
   bool Write(int file, std::span<const uint8_t> data) override;
   bool Sync(int file) override;
@@ -46,6 +56,9 @@ class FaultyFileOps : public FileOps {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& name) override;
   bool SyncDirectory() override;
+  int OpenLockFile(const std::string& name) override;
+  bool TryLock(int file) override;
+  void Pause(int milliseconds) override;
 
  private:
   // Logs the call and tells whether it is to go through.

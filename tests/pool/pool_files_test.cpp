@@ -291,7 +291,9 @@ TEST_F(PoolFilesTest, ATeamNumberOutsideTheTableIsKeptAndLooksUpAsUnknown) {
 }
 
 // Every file call of a load failing in turn: what fails to read gives the read error and
-// changes nothing; tidying up and closing files already read cost nothing.
+// changes nothing, or the message that there is no pool when PART1.PLX cannot be opened;
+// tidying up, closing files already read, not telling whether the lock file is there and a
+// lock had at the second try cost nothing.
 TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
   thePool = SmallPool();
   SavePool();
@@ -305,7 +307,13 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
   for (int number = 1; number <= static_cast<int>(calls.size()); ++number) {
     SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
     const FileCall call = calls[number - 1].call;
-    const bool harmless = call == FileCall::Remove || call == FileCall::Close;
+    // A lock file that may be there is opened and locked.
+    const bool lockFileUnknown = call == FileCall::Find && calls[number - 1].name == "PLX.LOCK";
+    const bool harmless = call == FileCall::Remove || call == FileCall::Close ||
+                          call == FileCall::TryLock || lockFileUnknown;
+    // The opening of PART1.PLX is the test whether there is a pool.
+    const bool existenceTest =
+        call == FileCall::OpenForReading && calls[number - 1].name == "PART1.PLX";
     FaultyFileOps faulty;
     faulty.failCall = number;
     UseFileOps(faulty);
@@ -322,7 +330,10 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
       EXPECT_FALSE(poolInMemory);
       EXPECT_TRUE(SameImage(thePool, FullPool()));
       ASSERT_EQ(backend.ScreensAtKeys().size(), keysBefore + 1);
-      EXPECT_EQ(RowText(backend.ScreensAtKeys().back().screen, 25, 2, 41), kReadError);
+      const std::string message = existenceTest ? kNoPool : kReadError;
+      EXPECT_EQ(RowText(backend.ScreensAtKeys().back().screen, 25, 2,
+                        1 + static_cast<int>(message.size())),
+                message);
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "pool/file_ops.h"
+#include "pool/pool_image.h"
 
 namespace {
 
@@ -105,10 +106,21 @@ std::vector<Bytes> PoolFilesOnDisk() {
   return files;
 }
 
+std::vector<Bytes> FilesOf(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  std::vector<Bytes> files;
+  for (int part = 0; part < kPartCount; ++part) {
+    const auto bytes = image.Part(part);
+    files.emplace_back(bytes.begin(), bytes.end());
+  }
+  return files;
+}
+
 std::vector<std::string> DirectoryListing() {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator("."))
-    names.push_back(entry.path().filename().string());
+    if (entry.path().filename() != kLockFileName) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }

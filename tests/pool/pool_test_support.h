@@ -14,6 +14,7 @@
 using Bytes = std::vector<uint8_t>;
 
 inline const char* const kPoolFileNames[] = {"PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"};
+inline const char* const kLockFileName = "PLX.LOCK";
 
 // 30 people with 20 picks and 600 players: every field of every slot non-zero, values
 // different from slot to slot, negative ones among them, and junk after every name.
@@ -25,7 +26,10 @@ Bytes ReadWholeFile(const std::string& name);
 void WriteWholeFile(const std::string& name, const Bytes& bytes);
 // The four pool files as they are on disk (empty for a missing one).
 std::vector<Bytes> PoolFilesOnDisk();
-// The names in the current directory, sorted.
+// The four files the pool is saved as.
+std::vector<Bytes> FilesOf(const PoolState& pool);
+// The names in the current directory, sorted, but for the lock file: any load or save
+// leaves that behind.
 std::vector<std::string> DirectoryListing();
 
 // Runs every test in a new empty directory of its own, from a fresh run.

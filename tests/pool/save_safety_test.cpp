@@ -29,22 +29,11 @@ const PoolState& NewPool() {
   return pool;
 }
 
-std::vector<Bytes> FilesOf(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  std::vector<Bytes> files;
-  for (int part = 0; part < kPartCount; ++part) {
-    const auto bytes = image.Part(part);
-    files.emplace_back(bytes.begin(), bytes.end());
-  }
-  return files;
-}
-
-// The number of the call that creates the commit marker: a program dying after it has
-// saved the new pool.
+// The number of the call that puts the commit marker in place: a program dying after it
+// has saved the new pool.
 int MarkerCallNumber(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
-    if (log[i].call == FileCall::Create && log[i].name == "PLX.COMMIT")
+    if (log[i].call == FileCall::Rename && log[i].name == "PLX.COMMIT.new")
       return static_cast<int>(i) + 1;
   return 0;
 }
@@ -56,6 +45,14 @@ int CommitCallNumber(const std::vector<LoggedCall>& log) {
   for (size_t i = MarkerCallNumber(log); i < log.size(); ++i)
     if (log[i].call == FileCall::SyncDirectory) return static_cast<int>(i) + 1;
   return 0;
+}
+
+// Calls whose failure changes nothing: a lock that cannot be had at the first try is had
+// at the next, and closing a file that was read loses nothing.
+bool Harmless(const std::vector<LoggedCall>& log, int number) {
+  const LoggedCall& call = log[number - 1];
+  return call.call == FileCall::TryLock ||
+         (call.call == FileCall::Close && log[number - 2].call == FileCall::Read);
 }
 
 // A save, or a load, made through calls that fail or stop as `faulty` says.
@@ -136,25 +133,35 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
 TEST_P(SaveSafetyTest, TheNewFilesAreOnTheDiskBeforeTheCommitAndTheCommitBeforeAnyRename) {
   StartOver();
   const std::vector<LoggedCall> log = CleanSave();
-  std::vector<std::pair<FileCall, std::string>> expected = {{FileCall::Find, "PLX.COMMIT"}};
-  for (const char* name : kPoolFileNames) {
-    const std::string temporary = std::string(name) + ".new";
-    for (FileCall call : {FileCall::Create, FileCall::Write, FileCall::Sync, FileCall::Close})
+  std::vector<std::pair<FileCall, std::string>> expected = {{FileCall::OpenLockFile, "PLX.LOCK"},
+                                                            {FileCall::TryLock, "PLX.LOCK"},
+                                                            {FileCall::Find, "PLX.COMMIT"}};
+  std::vector<std::string> temporaries;
+  for (const char* name : kPoolFileNames) temporaries.push_back(std::string(name) + ".new");
+  temporaries.push_back("PLX.COMMIT.new");
+  for (const std::string& temporary : temporaries)
+    expected.emplace_back(FileCall::Remove, temporary);
+  for (const std::string& temporary : temporaries)
+    for (FileCall call : {FileCall::Create, FileCall::CopyPermissions, FileCall::Write,
+                          FileCall::Sync, FileCall::Close})
       expected.emplace_back(call, temporary);
-  }
   expected.insert(expected.end(), {{FileCall::SyncDirectory, ""},
-                                   {FileCall::Create, "PLX.COMMIT"},
-                                   {FileCall::Close, "PLX.COMMIT"},
+                                   {FileCall::Rename, "PLX.COMMIT.new"},
                                    {FileCall::SyncDirectory, ""},
                                    {FileCall::Find, "PLX.COMMIT"}});
-  for (const char* name : kPoolFileNames) {
-    const std::string temporary = std::string(name) + ".new";
-    expected.emplace_back(FileCall::Find, temporary);
+  for (FileCall call : {FileCall::OpenForReading, FileCall::Read, FileCall::Close})
+    expected.emplace_back(call, "PLX.COMMIT");
+  temporaries.pop_back();
+  for (const std::string& temporary : temporaries)
+    for (FileCall call :
+         {FileCall::Find, FileCall::OpenForReading, FileCall::Read, FileCall::Close})
+      expected.emplace_back(call, temporary);
+  for (const std::string& temporary : temporaries)
     expected.emplace_back(FileCall::Rename, temporary);
-  }
   expected.insert(expected.end(), {{FileCall::SyncDirectory, ""},
                                    {FileCall::Remove, "PLX.COMMIT"},
-                                   {FileCall::SyncDirectory, ""}});
+                                   {FileCall::SyncDirectory, ""},
+                                   {FileCall::Close, "PLX.LOCK"}});
   ASSERT_EQ(log.size(), expected.size());
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i].call, expected[i].first) << "call " << i + 1;
@@ -174,7 +181,7 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
   for (int number = 1; number <= static_cast<int>(calls.size()); ++number) {
     SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
     StartOver();
-    const bool fails = number <= commit;
+    const bool fails = number <= commit && !Harmless(calls, number);
     HeadlessBackend keys;
     keys.RecordScreens();
     if (fails) keys.AddKeys({'x'});
@@ -224,15 +231,19 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     keys.RecordScreens();
     keys.AddKeys({'x'});  // for the message of a load that stops early
     UseBackend(keys);
-    FaultyFileOps dyingLoad;
-    dyingLoad.stopAfter = stop;
-    Through(dyingLoad, [] {
-      LoadPool();
-      return true;
-    });
+    size_t loadCalls = 0;
+    {
+      FaultyFileOps dyingLoad;  // its lock goes with it, as with a program that dies
+      dyingLoad.stopAfter = stop;
+      Through(dyingLoad, [] {
+        LoadPool();
+        return true;
+      });
+      loadCalls = dyingLoad.log.size();
+    }
     UseBackend(backend);
     ExpectLoadFinds(&NewPool());
-    if (static_cast<int>(dyingLoad.log.size()) <= stop) break;  // that load ran to its end
+    if (static_cast<int>(loadCalls) <= stop) break;  // that load ran to its end
   }
 }
 
@@ -254,6 +265,7 @@ TEST_P(SaveSafetyTest, ALaterSaveStartsFromTheCommittedPool) {
 
   const int laterCommit = CommitCallNumber(calls);
   for (int number = 1; number <= laterCommit; ++number) {
+    if (Harmless(calls, number)) continue;
     SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
     stopPastCommitThenSetThird();
     FaultyFileOps faulty;
