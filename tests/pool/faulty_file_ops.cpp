@@ -11,7 +11,7 @@ bool FaultyFileOps::Stopped() const {
 bool FaultyFileOps::Allow(FileCall call, const std::string& name) {
   if (meanwhile && static_cast<int>(log.size()) + 1 == meanwhileBefore) meanwhile();
   log.push_back({call, name});
-  return static_cast<int>(log.size()) != failCall && !Stopped();
+  return !failCalls.contains(static_cast<int>(log.size())) && !Stopped();
 }
 
 int FaultyFileOps::NameHandle(int file, const std::string& name) {

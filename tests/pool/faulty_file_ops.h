@@ -1,11 +1,12 @@
 #pragma once
-// The real file calls with a log of every call, and two ways to spoil them: make one
-// chosen call fail, or stop doing anything after some call, as if the program had died
+// The real file calls with a log of every call, and two ways to spoil them: make chosen
+// calls fail, or stop doing anything after some call, as if the program had died
 // there (the disk keeps exactly what was done up to that call). A pause takes no time,
 // and another program's load or save can be run just before a chosen call.
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ class FaultyFileOps : public FileOps {
   // Lets go of the handles a stopped program left open, as the system does when it dies.
   ~FaultyFileOps() override;
 
-  int failCall = 0;                 // the number (from 1) of the call that fails; 0 for none
+  std::set<int> failCalls;          // the numbers (from 1) of the calls that fail
   int stopAfter = -1;               // calls after this many do nothing and fail; -1 for never
   int meanwhileBefore = 0;          // the number of the call that `meanwhile` runs before
   std::function<void()> meanwhile;  // another program's doings, through other calls

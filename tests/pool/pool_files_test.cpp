@@ -315,7 +315,7 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
     const bool existenceTest =
         call == FileCall::OpenForReading && calls[number - 1].name == "PART1.PLX";
     FaultyFileOps faulty;
-    faulty.failCall = number;
+    faulty.failCalls = {number};
     UseFileOps(faulty);
     thePool = FullPool();
     poolInMemory = false;

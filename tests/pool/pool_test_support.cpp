@@ -125,6 +125,23 @@ std::vector<std::string> DirectoryListing() {
   return names;
 }
 
+std::map<std::string, std::string> DirectorySnapshot() {
+  std::map<std::string, std::string> snapshot;
+  for (const std::string& name : DirectoryListing()) {
+    const std::filesystem::file_status status = std::filesystem::symlink_status(name);
+    std::string& what = snapshot[name];
+    if (std::filesystem::is_symlink(status)) {
+      what = "link to " + std::filesystem::read_symlink(name).string();
+    } else if (std::filesystem::is_regular_file(status)) {
+      const Bytes bytes = ReadWholeFile(name);
+      what = "file " + std::string(bytes.begin(), bytes.end());
+    } else {
+      what = "kind " + std::to_string(static_cast<int>(status.type()));
+    }
+  }
+  return snapshot;
+}
+
 void PoolFilesTest::SetUp() {
   // Loading and saving take a key or two, and their messages are what is checked.
   backend.RecordScreens();

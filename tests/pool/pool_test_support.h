@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ std::vector<Bytes> FilesOf(const PoolState& pool);
 // The names in the current directory, sorted, but for the lock file: any load or save
 // leaves that behind.
 std::vector<std::string> DirectoryListing();
+// The same names, each with what it is: the bytes of a regular file, the target of a
+// symbolic link, or just its kind; found without opening anything but regular files.
+std::map<std::string, std::string> DirectorySnapshot();
 
 // Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,13 @@ bool SaveStoppedAfter(int stop) {
   return Through(dying, WritePoolFiles);
 }
 
+// The calls of a save of the pool in memory that nothing disturbs.
+std::vector<LoggedCall> CleanSave() {
+  FaultyFileOps counting;
+  EXPECT_TRUE(Through(counting, WritePoolFiles));
+  return counting.log;
+}
+
 // With or without an old pool on disk before the save.
 class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterface<bool> {
  protected:
@@ -85,13 +94,6 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
       ASSERT_TRUE(WritePoolFiles());
     }
     thePool = NewPool();
-  }
-
-  // The calls of a save of the pool in memory that nothing disturbs.
-  static std::vector<LoggedCall> CleanSave() {
-    FaultyFileOps counting;
-    EXPECT_TRUE(Through(counting, WritePoolFiles));
-    return counting.log;
   }
 
   // What was on disk before the save, exactly, and nothing beside it.
@@ -187,7 +189,7 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
     if (fails) keys.AddKeys({'x'});
     UseBackend(keys);
     FaultyFileOps faulty;
-    faulty.failCall = number;
+    faulty.failCalls = {number};
     UseFileOps(faulty);
     SavePool();
     UseFileOps(RealFileOps());
@@ -269,14 +271,99 @@ TEST_P(SaveSafetyTest, ALaterSaveStartsFromTheCommittedPool) {
     SCOPED_TRACE("call " + std::to_string(number) + " on " + calls[number - 1].name);
     stopPastCommitThenSetThird();
     FaultyFileOps faulty;
-    faulty.failCall = number;
+    faulty.failCalls = {number};
     EXPECT_FALSE(Through(faulty, WritePoolFiles));
     ExpectLoadFinds(&NewPool());
   }
 }
 
+// The commit's directory sync fails and the marker cannot be taken away again, and then
+// the program stops: the marker stays, so the save has happened, is reported so, and the
+// next load puts the new pool in place.
+TEST_P(SaveSafetyTest, ACommitThatCannotBeTakenBackIsReportedAsASave) {
+  StartOver();
+  const std::vector<LoggedCall> calls = CleanSave();
+  const int commit = CommitCallNumber(calls);
+  ASSERT_EQ(calls[commit].call, FileCall::Find) << "the commit is followed by its finishing";
+  StartOver();
+  {
+    FaultyFileOps faulty;
+    faulty.failCalls = {commit, commit + 1};
+    faulty.stopAfter = commit + 1;
+    EXPECT_TRUE(Through(faulty, WritePoolFiles));
+    ASSERT_GT(faulty.log.size(), static_cast<size_t>(commit + 1));
+    EXPECT_EQ(faulty.log[commit].call, FileCall::Remove);
+    EXPECT_EQ(faulty.log[commit].name, "PLX.COMMIT");
+  }
+  const std::vector<std::string> left = DirectoryListing();
+  EXPECT_NE(std::find(left.begin(), left.end(), "PLX.COMMIT"), left.end())
+      << "the renames are left to the load";
+  ExpectLoadFinds(&NewPool());
+}
+
 INSTANTIATE_TEST_SUITE_P(Pool, SaveSafetyTest, ::testing::Bool(), [](const auto& info) {
   return std::string(info.param ? "OverAnOldPool" : "FirstSave");
 });
+
+}  // namespace
+
+namespace {
+
+// A save committed over the old pool whose new files are then spoilt: the marker's
+// promise is not kept, so nothing is renamed, and a load fails with the read error, as
+// does a save, leaving every file as it was.
+struct BrokenPromise {
+  const char* what;
+  std::function<void()> spoil;
+};
+
+class BrokenPromiseTest : public PoolFilesTest,
+                          public ::testing::WithParamInterface<BrokenPromise> {};
+
+TEST_P(BrokenPromiseTest, NothingIsRenamedAndTheLoadFails) {
+  thePool = NewPool();
+  const int commit = CommitCallNumber(CleanSave());
+  thePool = OldPool();
+  ASSERT_TRUE(WritePoolFiles());
+  thePool = NewPool();
+  SaveStoppedAfter(commit);
+  GetParam().spoil();
+  const auto before = DirectorySnapshot();
+  thePool = PoolState{};
+  backend.AddKeys({'x'});
+
+  LoadPool();
+
+  ExpectOneMessage("Error while reading. Please check drive.");
+  EXPECT_FALSE(poolInMemory);
+  EXPECT_EQ(DirectorySnapshot(), before);
+  thePool = OldPool();
+  EXPECT_FALSE(WritePoolFiles());
+  EXPECT_EQ(DirectorySnapshot(), before);
+}
+
+void Resize(const std::string& name, size_t size) {
+  Bytes bytes = ReadWholeFile(name);
+  bytes.resize(size, 7);
+  WriteWholeFile(name, bytes);
+}
+
+// clang-format off
+const BrokenPromise kBrokenPromises[] = {
+    {"Part1TemporaryMissing", [] { std::filesystem::remove("PART1.PLX.new"); }},
+    {"Part3TemporaryOfTenBytes", [] { Resize("PART3.PLX.new", 10); }},
+    {"Part4TemporaryOneByteShort", [] { Resize("PART4.PLX.new", 29999); }},
+    {"Part2TemporaryOneByteLong", [] { Resize("PART2.PLX.new", 8); }},
+    {"Part3TemporaryWithOneByteChanged", [] {
+       Bytes bytes = ReadWholeFile("PART3.PLX.new");
+       bytes[693] ^= 1;
+       WriteWholeFile("PART3.PLX.new", bytes);
+     }},
+    {"MarkerOneByteShort", [] { Resize("PLX.COMMIT", 31); }},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Pool, BrokenPromiseTest, ::testing::ValuesIn(kBrokenPromises),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
