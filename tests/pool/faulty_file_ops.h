@@ -71,3 +71,12 @@ class FaultyFileOps : public FileOps {
 
   std::map<int, std::string> namesOfHandles_;  // of the handles still open
 };
+
+// A save, or a load, made through calls that fail, stop or wait as `faulty` says.
+template <typename Operation>
+auto Through(FaultyFileOps& faulty, Operation operation) {
+  UseFileOps(faulty);
+  const auto result = operation();
+  UseFileOps(RealFileOps());
+  return result;
+}

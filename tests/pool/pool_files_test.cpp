@@ -1,6 +1,8 @@
 #include "pool/pool_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -141,8 +143,10 @@ void Truncate(const std::string& name) {
   WriteWholeFile(name, file);
 }
 
-const std::vector<std::string> kJustThePoolFiles = {"PART1.PLX", "PART2.PLX", "PART3.PLX",
-                                                    "PART4.PLX"};
+mode_t PermissionsOf(const char* name) {
+  struct stat facts;
+  return stat(name, &facts) == 0 ? facts.st_mode & 0777 : 0;
+}
 
 }  // namespace
 
@@ -183,6 +187,41 @@ TEST_F(PoolFilesTest, SavingReplacesAnEarlierPool) {
   LoadPool();
   EXPECT_TRUE(thePool == SmallPool());
   EXPECT_EQ(DirectoryListing(), kJustThePoolFiles);
+}
+
+TEST_F(PoolFilesTest, ASaveWritesThroughNoLinkPlantedUnderATemporaryName) {
+  thePool = SmallPool();
+  SavePool();
+  WriteWholeFile("other", {1, 2, 3});
+  ASSERT_EQ(symlink("other", "PART2.PLX.new"), 0);
+  ASSERT_EQ(symlink("missing", "PART4.PLX.new"), 0);
+  thePool = FullPool();
+  SavePool();
+  EXPECT_TRUE(ReadWholeFile("other") == (Bytes{1, 2, 3}));
+  EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(FullPool()));
+  EXPECT_EQ(DirectoryListing(), (std::vector<std::string>{"PART1.PLX", "PART2.PLX", "PART3.PLX",
+                                                          "PART4.PLX", "other"}));
+}
+
+TEST_F(PoolFilesTest, SavedFilesKeepThePermissionsOfTheFilesTheyReplace) {
+  thePool = SmallPool();
+  SavePool();
+  const mode_t modes[] = {0600, 0640, 0604, 0660};
+  for (int part = 0; part < 4; ++part) ASSERT_EQ(chmod(kPoolFileNames[part], modes[part]), 0);
+  thePool = FullPool();
+  SavePool();
+  ASSERT_TRUE(PoolFilesOnDisk() == FilesOf(FullPool()));
+  for (int part = 0; part < 4; ++part)
+    EXPECT_EQ(PermissionsOf(kPoolFileNames[part]), modes[part]) << kPoolFileNames[part];
+}
+
+TEST_F(PoolFilesTest, ANewPoolGetsThePermissionsOfAnyNewFile) {
+  const mode_t umaskBefore = umask(027);
+  thePool = SmallPool();
+  const bool saved = WritePoolFiles();
+  umask(umaskBefore);
+  ASSERT_TRUE(saved);
+  for (const char* name : kPoolFileNames) EXPECT_EQ(PermissionsOf(name), 0640u) << name;
 }
 
 TEST_F(PoolFilesTest, FilesLaidOutByHandLoadToTheirValuesWhateverTheMeaninglessBytesHold) {

@@ -15,6 +15,8 @@
 using Bytes = std::vector<uint8_t>;
 
 inline const char* const kPoolFileNames[] = {"PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"};
+inline const std::vector<std::string> kJustThePoolFiles = {"PART1.PLX", "PART2.PLX", "PART3.PLX",
+                                                           "PART4.PLX"};
 inline const char* const kLockFileName = "PLX.LOCK";
 
 // 30 people with 20 picks and 600 players: every field of every slot non-zero, values

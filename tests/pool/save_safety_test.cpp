@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* kSaveError = "Error while saving. Please check drive.";
 constexpr const char* kNoPool = "No Hockey Pool has been previously saved!!!";
-const std::vector<std::string> kJustThePoolFiles = {"PART1.PLX", "PART2.PLX", "PART3.PLX",
-                                                    "PART4.PLX"};
 
 const PoolState& OldPool() {
   static const PoolState pool = SmallPool();
@@ -55,15 +53,6 @@ bool Harmless(const std::vector<LoggedCall>& log, int number) {
   const LoggedCall& call = log[number - 1];
   return call.call == FileCall::TryLock ||
          (call.call == FileCall::Close && log[number - 2].call == FileCall::Read);
-}
-
-// A save, or a load, made through calls that fail or stop as `faulty` says.
-template <typename Operation>
-auto Through(FaultyFileOps& faulty, Operation operation) {
-  UseFileOps(faulty);
-  const auto result = operation();
-  UseFileOps(RealFileOps());
-  return result;
 }
 
 bool SaveStoppedAfter(int stop) {
