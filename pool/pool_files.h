@@ -1,6 +1,8 @@
 #pragma once
 // The pool on disk: PART1.PLX to PART4.PLX in the current directory, always handled as
-// one set. Problems are shown as one message at column 2 of row 25, yellow on red.
+// one set. Problems are shown as one message at column 2 of row 25, yellow on red. A load
+// or save that another program's load or save keeps waiting for more than a few seconds
+// fails as if the disk had failed.
 
 // Reads the four files into thePool and sets poolInMemory. When there is no saved pool,
 // or a file cannot be read whole, or its counts do not fit the pool, it shows a message

@@ -46,22 +46,14 @@ class OddFileTest : public PoolFilesTest,
   }
 };
 
-TEST_P(OddFileTest, GivesTheReadErrorAtOnceAndTouchesNothing) {
+TEST_P(OddFileTest, IsRefusedAtOnceTouchingNothing) {
   const auto& [odd, part] = GetParam();
   thePool = SmallPool();
   ASSERT_TRUE(WritePoolFiles());
   ASSERT_EQ(unlink(kPoolFileNames[part]), 0);
   odd.put(kPoolFileNames[part]);
-  const auto before = DirectorySnapshot();
   thePool = PoolState{};
-  backend.AddKeys({'x'});
-
-  LoadPool();
-
-  ExpectOneMessage("Error while reading. Please check drive.");
-  EXPECT_FALSE(poolInMemory);
-  EXPECT_TRUE(thePool == PoolState{});
-  EXPECT_EQ(DirectorySnapshot(), before);
+  ExpectLoadRefusedTouchingNothing();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pool, OddFileTest,

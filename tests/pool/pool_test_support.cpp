@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "pool/file_ops.h"
+#include "pool/pool_files.h"
 #include "pool/pool_image.h"
 
 namespace {
@@ -167,4 +168,15 @@ void PoolFilesTest::ExpectOneMessage(std::string_view text) {
     EXPECT_EQ(BackgroundOf(screen.At(column, 25).attribute), 4) << "column " << column;
   }
   EXPECT_EQ(Row(25), std::string(kScreenColumns, ' ')) << "the message is taken off again";
+}
+
+void PoolFilesTest::ExpectLoadRefusedTouchingNothing() {
+  const auto filesBefore = DirectorySnapshot();
+  const PoolState poolBefore = thePool;
+  backend.AddKeys({'x'});
+  LoadPool();
+  ExpectOneMessage("Error while reading. Please check drive.");
+  EXPECT_FALSE(poolInMemory);
+  EXPECT_TRUE(thePool == poolBefore);
+  EXPECT_EQ(DirectorySnapshot(), filesBefore);
 }

@@ -46,6 +46,9 @@ class PoolFilesTest : public ToolkitTest {
 
   // The screen at the only key taken shows the text at column 2 of row 25, yellow on red.
   void ExpectOneMessage(std::string_view text);
+  // A load shows the read error, and leaves the pool in memory and every file in the
+  // directory as they were.
+  void ExpectLoadRefusedTouchingNothing();
 
  private:
   std::filesystem::path startDirectory_;

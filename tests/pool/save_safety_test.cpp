@@ -317,15 +317,8 @@ TEST_P(BrokenPromiseTest, NothingIsRenamedAndTheLoadFails) {
   thePool = NewPool();
   SaveStoppedAfter(commit);
   GetParam().spoil();
+  ExpectLoadRefusedTouchingNothing();
   const auto before = DirectorySnapshot();
-  thePool = PoolState{};
-  backend.AddKeys({'x'});
-
-  LoadPool();
-
-  ExpectOneMessage("Error while reading. Please check drive.");
-  EXPECT_FALSE(poolInMemory);
-  EXPECT_EQ(DirectorySnapshot(), before);
   thePool = OldPool();
   EXPECT_FALSE(WritePoolFiles());
   EXPECT_EQ(DirectorySnapshot(), before);
