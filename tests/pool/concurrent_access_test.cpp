@@ -216,6 +216,6 @@ const Interleaving kInterleavings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pool, InterleavingTest, ::testing::ValuesIn(kInterleavings),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         NamedByWhat());
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pool/file_ops.h"
+#include "tests/support/scoped_seam.h"
 
 enum class FileCall {
   Find,
@@ -75,8 +76,6 @@ class FaultyFileOps : public FileOps {
 // A save, or a load, made through calls that fail, stop or wait as `faulty` says.
 template <typename Operation>
 auto Through(FaultyFileOps& faulty, Operation operation) {
-  UseFileOps(faulty);
-  const auto result = operation();
-  UseFileOps(RealFileOps());
-  return result;
+  const ScopedFileOps installed(faulty);
+  return operation();
 }

@@ -346,6 +346,6 @@ const BrokenPromise kBrokenPromises[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Pool, BrokenPromiseTest, ::testing::ValuesIn(kBrokenPromises),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         NamedByWhat());
 
 }  // namespace
