@@ -36,9 +36,6 @@ void PauseOrKey(int milliseconds);
 void CursorOn();
 void CursorOff();
 
-// True when the named file can be opened for reading and closed again.
-bool FileExists(const std::string& name);
-
 // The console: the screen in the colours the terminal had at start.
 void ClearConsole();
 void PlaceConsoleCursor(int column, int row);

@@ -1,9 +1,6 @@
 #include "ui/text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdio>
 
 #include "ui/screen.h"
 
@@ -39,20 +36,6 @@ TEST(TextToInt, WholeNumbersOnly) {
       {"-32768", -32768}, {"32768", 0}, {"99999999999", 0}, {"007", 7},
   };
   for (const auto& [text, number] : cases) EXPECT_EQ(TextToInt(text), number) << '"' << text << '"';
-}
-
-TEST(FileExists, TrueOnlyForAReadableFile) {
-  char directory[] = "/tmp/file-exists-XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  const std::string name = std::string(directory) + "/PART1.PLX";
-  EXPECT_FALSE(FileExists(name));
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fclose(file);
-  EXPECT_TRUE(FileExists(name));
-  EXPECT_FALSE(FileExists(std::string(directory) + "/part1.plx"));
-  std::remove(name.c_str());
-  rmdir(directory);
 }
 
 }  // namespace
