@@ -179,7 +179,7 @@ TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds
   poolInMemory = poolChanged = true;
   FaultyFileOps brokenDisk;
   brokenDisk.stopAfter = 0;  // every file call fails
-  UseFileOps(brokenDisk);
+  ScopedFileOps installed(brokenDisk);
   backend.AddKeys({'9', 'q', 'x'});
   RunMainMenu();
   const ScreenBuffer& message = backend.ScreenAtKey('x');
@@ -189,7 +189,6 @@ TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds
   EXPECT_EQ(BackgroundOf(message.At(2, 25).attribute), 4);
   EXPECT_TRUE(quitRequested);
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
-  UseFileOps(RealFileOps());
   EXPECT_TRUE(DirectoryListing().empty());
 }
 

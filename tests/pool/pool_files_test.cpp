@@ -337,9 +337,11 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
   thePool = SmallPool();
   SavePool();
   FaultyFileOps counting;
-  UseFileOps(counting);
   thePool = PoolState{};
-  LoadPool();
+  {
+    ScopedFileOps installed(counting);
+    LoadPool();
+  }
   ASSERT_TRUE(poolInMemory);
   const std::vector<LoggedCall> calls = counting.log;
 
@@ -355,13 +357,11 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
         call == FileCall::OpenForReading && calls[number - 1].name == "PART1.PLX";
     FaultyFileOps faulty;
     faulty.failCalls = {number};
-    UseFileOps(faulty);
     thePool = FullPool();
     poolInMemory = false;
     const size_t keysBefore = backend.ScreensAtKeys().size();
     if (!harmless) backend.AddKeys({'x'});
-    LoadPool();
-    UseFileOps(RealFileOps());
+    Through(faulty, LoadPool);
     if (harmless) {
       EXPECT_TRUE(poolInMemory);
       EXPECT_TRUE(thePool == SmallPool());

@@ -104,9 +104,10 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
       HeadlessBackend keys;
       keys.RecordScreens();
       keys.AddKeys({'x'});
-      UseBackend(keys);
-      LoadPool();
-      UseBackend(backend);
+      {
+        ScopedBackend installed(keys);
+        LoadPool();
+      }
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
       EXPECT_EQ(RowText(keys.ScreenAtKey('x'), 25, 2, 44), kNoPool);
       EXPECT_FALSE(poolInMemory);
@@ -176,13 +177,13 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
     HeadlessBackend keys;
     keys.RecordScreens();
     if (fails) keys.AddKeys({'x'});
-    UseBackend(keys);
     FaultyFileOps faulty;
     faulty.failCalls = {number};
-    UseFileOps(faulty);
-    SavePool();
-    UseFileOps(RealFileOps());
-    UseBackend(backend);
+    {
+      ScopedBackend installedBackend(keys);
+      ScopedFileOps installedFileOps(faulty);
+      SavePool();
+    }
     if (fails) {
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
       const ScreenBuffer& screen = keys.ScreensAtKeys()[0].screen;
@@ -221,9 +222,9 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     HeadlessBackend keys;
     keys.RecordScreens();
     keys.AddKeys({'x'});  // for the message of a load that stops early
-    UseBackend(keys);
     size_t loadCalls = 0;
     {
+      ScopedBackend installed(keys);
       FaultyFileOps dyingLoad;  // its lock goes with it, as with a program that dies
       dyingLoad.stopAfter = stop;
       Through(dyingLoad, [] {
@@ -232,7 +233,6 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
       });
       loadCalls = dyingLoad.log.size();
     }
-    UseBackend(backend);
     ExpectLoadFinds(&NewPool());
     if (static_cast<int>(loadCalls) <= stop) break;  // that load ran to its end
   }
