@@ -1,0 +1,201 @@
+#include "pool/player_lookup.h"
+
+#include <string>
+#include <vector>
+
+#include "tests/support/toolkit_fixture.h"
+
+namespace {
+
+struct Player {
+  const char* name;
+  int16_t team;
+  int16_t points = 0;
+  bool active = true;
+};
+
+struct Pick {
+  const char* name;
+  int16_t team;
+};
+
+// A pool of the given roster and people, each person with the same number of picks.
+class PlayerLookupTest : public ToolkitTest {
+ protected:
+  static void SetRoster(const std::vector<Player>& roster) {
+    thePool.playerCount = static_cast<int16_t>(roster.size());
+    for (int j = 1; j <= thePool.playerCount; ++j) {
+      PlayerRecord& player = thePool.players[j];
+      player.name = roster[j - 1].name;
+      player.team = roster[j - 1].team;
+      player.points = roster[j - 1].points;
+      player.active = roster[j - 1].active;
+    }
+  }
+  static void SetPeople(const std::vector<std::vector<Pick>>& people) {
+    thePool.personCount = static_cast<int16_t>(people.size());
+    thePool.picksPerPerson = static_cast<int16_t>(people.front().size());
+    for (int i = 1; i <= thePool.personCount; ++i) {
+      PersonRecord& person = thePool.persons[i];
+      person.name = "Person " + std::to_string(i);
+      person.points = -99;  // a total from before, which the new one replaces
+      for (int k = 1; k <= thePool.picksPerPerson; ++k) {
+        person.picks[k] = people[i - 1][k - 1].name;
+        person.pickTeams[k] = people[i - 1][k - 1].team;
+      }
+    }
+  }
+  static int16_t Find(const char* name, int16_t team) {
+    ShortName pick;
+    pick = name;
+    return FindPlayerForPick(pick, team);
+  }
+  static int16_t Total(int person) { return thePool.persons[person].points; }
+};
+
+// Roster order, with a name on two teams and a second "Ann Shared" of team 5 that a
+// damaged roster might hold: the first in roster order is the one found.
+const std::vector<Player> kRoster = {{"Ann Shared", 5}, {"Bo One", 12},   {"Cy Two", 13},
+                                     {"Bo One", 3},     {"Di Three", 22}, {"Ann Shared", 5}};
+
+struct FindCase {
+  const char* what;
+  const char* name;
+  int16_t team;
+  int16_t expected;
+};
+
+class FindPlayer : public PlayerLookupTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindPlayer, GivesTheFirstPlayerWithThatNameAndTeamOrNone) {
+  SetRoster(kRoster);
+  EXPECT_EQ(Find(GetParam().name, GetParam().team), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, FindPlayer,
+    ::testing::Values(FindCase{"the first player", "Ann Shared", 5, 1},
+                      FindCase{"the last player", "Di Three", 22, 5},
+                      FindCase{"the same name on its other team", "Bo One", 3, 4},
+                      FindCase{"the same name on its first team", "Bo One", 12, 2},
+                      FindCase{"a name on a team it is not on", "Cy Two", 12, 0},
+                      FindCase{"one letter in another case", "Cy two", 13, 0},
+                      FindCase{"a name one character shorter", "Cy Tw", 13, 0},
+                      FindCase{"a name one character longer", "Cy Twos", 13, 0},
+                      FindCase{"a name nobody picked", "Zed Nobody", 13, 0},
+                      FindCase{"the empty name", "", 5, 0}),
+    NamedByWhat());
+
+TEST_F(PlayerLookupTest, FindingExaminesNoPlayerBeyondThePlayerCount) {
+  SetRoster(kRoster);
+  thePool.playerCount = 4;
+  EXPECT_EQ(Find("Di Three", 22), 0);
+  EXPECT_EQ(Find("Bo One", 3), 4);
+  thePool.playerCount = 0;
+  EXPECT_EQ(Find("Ann Shared", 5), 0);
+}
+
+TEST_F(PlayerLookupTest, NameBytesAfterTheLengthDoNotTakePartInTheMatch) {
+  SetRoster(kRoster);
+  ShortName pick;
+  pick = "Cy Two and more junk";
+  pick = "Cy Two";  // the bytes after the length still hold " and more junk"
+  thePool.players[3].name.characters.fill('#');
+  thePool.players[3].name = "Cy Two";
+  EXPECT_EQ(FindPlayerForPick(pick, 13), 3);
+}
+
+TEST_F(PlayerLookupTest, ATotalIsTheSumOfThePointsOfThePicksPlayers) {
+  SetRoster({{"Ann Shared", 5, 7}, {"Bo One", 12, 3}, {"Cy Two", 13, 10}, {"Bo One", 3, 100}});
+  SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}, {"Cy Two", 13}},
+             {{"Ann Shared", 5}, {"Bo One", 3}, {"Cy Two", 13}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 7 + 3 + 10);
+  EXPECT_EQ(Total(2), 7 + 100 + 10) << "a pick adds the player of its own team";
+}
+
+TEST_F(PlayerLookupTest, APlayerPickedBySeveralPeopleCountsForEachOfThem) {
+  SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 1}});
+  SetPeople({{{"Ann Shared", 5}}, {{"Ann Shared", 5}}, {{"Bo One", 12}}, {{"Ann Shared", 5}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 9);
+  EXPECT_EQ(Total(2), 9);
+  EXPECT_EQ(Total(3), 1);
+  EXPECT_EQ(Total(4), 9);
+}
+
+TEST_F(PlayerLookupTest, TheSamePickTwiceCountsTwice) {
+  SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 1}});
+  SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}, {"Ann Shared", 5}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 19);
+}
+
+TEST_F(PlayerLookupTest, AnEliminatedPlayersPointsStillCount) {
+  SetRoster({{"Ann Shared", 5, 9, false}, {"Bo One", 12, 1, true}});
+  SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 10);
+}
+
+TEST_F(PlayerLookupTest, PicksThatMatchNoPlayerAddNothing) {
+  SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 4}});
+  SetPeople({{{"Ann Shared", 5}, {"ann Shared", 5}, {"Ann Shared", 6}},
+             {{"Nobody", 1}, {"Nobody", 2}, {"Nobody", 3}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 9);
+  EXPECT_EQ(Total(2), 0) << "the total from before is replaced, not kept";
+}
+
+TEST_F(PlayerLookupTest, OnlyThePicksInUseAndThePeopleInThePoolCount) {
+  SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 4}});
+  SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}, {{"Bo One", 12}, {"Bo One", 12}}});
+  thePool.picksPerPerson = 1;
+  thePool.personCount = 1;
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), 9);
+  EXPECT_EQ(Total(2), -99) << "a person beyond the count is not touched";
+}
+
+TEST_F(PlayerLookupTest, NegativePointsFromAStoredPoolAreAddedAsTheyAre) {
+  SetRoster({{"Ann Shared", 5, -30}, {"Bo One", 12, 4}});
+  SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), -26);
+}
+
+struct SaturationCase {
+  const char* what;
+  std::vector<int16_t> points;  // of the picks' players, one pick each
+  int16_t expected;
+};
+
+class SaturatedTotals : public PlayerLookupTest,
+                        public ::testing::WithParamInterface<SaturationCase> {};
+
+TEST_P(SaturatedTotals, ATotalPast32767StaysAt32767) {
+  std::vector<Player> roster;
+  std::vector<Pick> picks;
+  static const char* const kNames[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+                                       "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T"};
+  for (size_t k = 0; k < GetParam().points.size(); ++k) {
+    roster.push_back({kNames[k], 1, GetParam().points[k]});
+    picks.push_back({kNames[k], 1});
+  }
+  SetRoster(roster);
+  SetPeople({picks});
+  ComputePersonTotals();
+  EXPECT_EQ(Total(1), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, SaturatedTotals,
+    ::testing::Values(
+        SaturationCase{"exactly 32767", {32000, 767}, 32767},
+        SaturationCase{"one past 32767", {32000, 768}, 32767},
+        SaturationCase{"two players at the top", {32767, 32767}, 32767},
+        SaturationCase{"twenty players at the top", std::vector<int16_t>(20, 32767), 32767},
+        SaturationCase{"back under the top after a negative player", {32767, 100, -200}, 32667}),
+    NamedByWhat());
+
+}  // namespace
