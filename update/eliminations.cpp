@@ -1,0 +1,33 @@
+#include "update/eliminations.h"
+
+#include "dialogs/team_chooser.h"
+#include "pool/pool_state.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr const char* kFirstQuestion = "Have any teams been eliminated from playoffs? [Y/N] ";
+constexpr const char* kNextQuestion =
+    "Have any OTHER teams been eliminated from the playoffs? [Y/N]";
+
+// One key answers, unechoed; only Y and y mean yes, and nothing is asked again.
+bool AnsweredYes(const char* question) {
+  WriteAt(2, 4, kPanelColours, question);
+  const int key = GetKey();
+  return key == 'Y' || key == 'y';
+}
+
+void MakeTeamInactive(int16_t team) {
+  for (int number = 1; number <= thePool.playerCount; ++number)
+    if (thePool.players[number].team == team) thePool.players[number].active = false;
+}
+
+}  // namespace
+
+void RecordEliminations() {
+  for (const char* question = kFirstQuestion; AnsweredYes(question); question = kNextQuestion) {
+    WriteCentred(6, kPanelColours.fg, kPanelColours.bg, "Which team was eliminated?");
+    MakeTeamInactive(ChooseTeam());
+    ClearArea(2, 4, 79, 24, kPanelColours);
+  }
+}

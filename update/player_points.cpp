@@ -1,0 +1,12 @@
+#include "update/player_points.h"
+
+void AddToCount(PlayerRecord& player, StatCategory category, int16_t events) {
+  player.stats[category] = SaturatedInt16(long{player.stats[category]} + events);
+}
+
+void RecomputePlayerPoints(PlayerRecord& player) {
+  long sum = 0;
+  for (StatCategory category : kStorageOrder)
+    sum += long{player.stats[category]} * thePool.rules.weight[category];
+  player.points = SaturatedInt16(sum);
+}
