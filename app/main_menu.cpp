@@ -8,6 +8,7 @@
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
+#include "update/update_pool.h"
 
 bool quitRequested = false;
 
@@ -35,7 +36,7 @@ constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
      "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", nullptr},
-    {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, nullptr},
+    {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},
     {"   View Pool Leaders", Guard::NeedsPool, kNoPool, nullptr},
     {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, nullptr},
     {"   View Stats on People", Guard::NeedsPool, kNoPool, nullptr},
