@@ -86,6 +86,12 @@ player() {  # player <name> <goals> <assists>
   type_value "$3" 12
   for _ in $(seq 1000); do row 6 | grep -qF "Hockey Player : $1" || return 0; sleep 0.01; done
 }
+end_of_players() {  # the end message taken off, then the first question for eliminated teams
+  wait_for "End of Players.  Hit any key to continue."
+  expect_cell 24 2 "E 93 41 -"
+  t send-keys -t update x
+  wait_for "Have any teams been eliminated from playoffs? [Y/N]"
+}
 
 start_program
 wait_for "Hockey Player : Ann Shared"
@@ -98,10 +104,7 @@ expect_cell 10 27 "_ 93 44 -"
 player "Ann Shared" 3 1
 player "Bo One" 2 ""
 player "Cy Two" 1 4
-wait_for "End of Players.  Hit any key to continue."
-expect_cell 24 2 "E 93 41 -"
-t send-keys -t update x
-wait_for "Have any teams been eliminated from playoffs? [Y/N]"
+end_of_players
 t send-keys -t update y
 wait_for "Which team ? [#]"
 row 6 | grep -qF "Which team was eliminated?" || fail "row 6: '$(row 6)'"
@@ -120,9 +123,7 @@ expect_pool "Ann Shared 5 3 1 1 7;Bo One 12 2 0 0 4;Cy Two 13 1 4 1 6" "11 13"
 start_program
 player "Ann Shared" 1 ""
 player "Cy Two" "" ""
-wait_for "End of Players.  Hit any key to continue."
-t send-keys -t update x
-wait_for "Have any teams been eliminated from playoffs? [Y/N]"
+end_of_players
 t send-keys -t update n
 wait_for "F1    Load Hockey Pool"
 t send-keys -t update F3

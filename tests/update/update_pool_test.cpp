@@ -149,93 +149,47 @@ TEST_P(PointsRule, PointsAreEveryCountTimesTheWeightOfItsOwnCategory) {
 constexpr PerStorageIndex kNoCounts{};
 constexpr PerStorageIndex kDistinctWeights = {1, 2, 3, 4, 5, 6, 7};
 
-INSTANTIATE_TEST_SUITE_P(Updates, PointsRule,
-                         ::testing::Values(PointsCase{"3 goals and 2 assists at weights 2 and 1",
-                                                      {1, 2, 0, 0, 0, 0, 0},
-                                                      kNoCounts,
-                                                      500,
-                                                      {"3", "2", "", "", "", "", ""},
-                                                      {2, 3, 0, 0, 0, 0, 0},
-                                                      8},
-                                           PointsCase{"goals alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"10", "", "", "", "", "", ""},
-                                                      {0, 10, 0, 0, 0, 0, 0},
-                                                      20},
-                                           PointsCase{"assists alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "10", "", "", "", "", ""},
-                                                      {10, 0, 0, 0, 0, 0, 0},
-                                                      10},
-                                           PointsCase{"unassisted goals alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "", "10", "", "", "", ""},
-                                                      {0, 0, 10, 0, 0, 0, 0},
-                                                      30},
-                                           PointsCase{"short-handed goals alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "", "", "10", "", "", ""},
-                                                      {0, 0, 0, 10, 0, 0, 0},
-                                                      40},
-                                           PointsCase{"power play goals alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "", "", "", "10", "", ""},
-                                                      {0, 0, 0, 0, 10, 0, 0},
-                                                      50},
-                                           PointsCase{"overtime goals alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "", "", "", "", "10", ""},
-                                                      {0, 0, 0, 0, 0, 10, 0},
-                                                      60},
-                                           PointsCase{"shutouts alone",
-                                                      kDistinctWeights,
-                                                      kNoCounts,
-                                                      0,
-                                                      {"", "", "", "", "", "", "10"},
-                                                      {0, 0, 0, 0, 0, 0, 10},
-                                                      70},
-                                           PointsCase{"all seven at once on counts from before",
-                                                      kDistinctWeights,
-                                                      {1, 1, 1, 1, 1, 1, 1},
-                                                      0,
-                                                      {"1", "2", "3", "4", "5", "6", "7"},
-                                                      {3, 2, 4, 5, 6, 7, 8},
-                                                      3 * 1 + 2 * 2 + 4 * 3 + 5 * 4 + 6 * 5 +
-                                                          7 * 6 + 8 * 7},
-                                           PointsCase{"4 goals on 5 goals from before",
-                                                      {0, 2, 0, 0, 0, 0, 0},
-                                                      {0, 5, 0, 0, 0, 0, 0},
-                                                      10,
-                                                      {"4", "", "", "", "", "", ""},
-                                                      {0, 9, 0, 0, 0, 0, 0},
-                                                      18},
-                                           PointsCase{"weight 0 still asked and worth nothing",
-                                                      {0, 0, 0, 0, 0, 0, 0},
-                                                      kNoCounts,
-                                                      7,
-                                                      {"9", "9", "9", "9", "9", "9", "9"},
-                                                      {9, 9, 9, 9, 9, 9, 9},
-                                                      0},
-                                           PointsCase{"the largest value ten everywhere",
-                                                      {10, 10, 10, 10, 10, 10, 10},
-                                                      kNoCounts,
-                                                      0,
-                                                      {"10", "10", "10", "10", "10", "10", "10"},
-                                                      {10, 10, 10, 10, 10, 10, 10},
-                                                      700}),
-                         NamedByWhat());
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Updates, PointsRule,
+    ::testing::Values(
+        PointsCase{"3 goals and 2 assists at weights 2 and 1", {1, 2, 0, 0, 0, 0, 0}, kNoCounts,
+                   500, {"3", "2", "", "", "", "", ""}, {2, 3, 0, 0, 0, 0, 0}, 8},
+        PointsCase{"all seven at once on counts from before", kDistinctWeights,
+                   {1, 1, 1, 1, 1, 1, 1}, 0, {"1", "2", "3", "4", "5", "6", "7"},
+                   {3, 2, 4, 5, 6, 7, 8}, 3 * 1 + 2 * 2 + 4 * 3 + 5 * 4 + 6 * 5 + 7 * 6 + 8 * 7},
+        PointsCase{"4 goals on 5 goals from before", {0, 2, 0, 0, 0, 0, 0}, {0, 5, 0, 0, 0, 0, 0},
+                   10, {"4", "", "", "", "", "", ""}, {0, 9, 0, 0, 0, 0, 0}, 18},
+        PointsCase{"weight 0 still asked and worth nothing", {0, 0, 0, 0, 0, 0, 0}, kNoCounts,
+                   7, {"9", "9", "9", "9", "9", "9", "9"}, {9, 9, 9, 9, 9, 9, 9}, 0},
+        PointsCase{"the largest value ten everywhere", {10, 10, 10, 10, 10, 10, 10}, kNoCounts,
+                   0, {"10", "10", "10", "10", "10", "10", "10"},
+                   {10, 10, 10, 10, 10, 10, 10}, 700}),
+    NamedByWhat());
+// clang-format on
+
+// Ten events in one category alone, every category worth a different weight: the points
+// show which weight the count was paired with.
+class EachCategoryAlone : public UpdateTest, public ::testing::WithParamInterface<StatCategory> {};
+
+TEST_P(EachCategoryAlone, PairsItsCountWithItsOwnWeight) {
+  const StatCategory alone = GetParam();
+  EnableAllCategories();
+  SetRoster({{"Ann Shared", 5}});
+  for (int i = 0; i < kCategoryCount; ++i)
+    thePool.rules.weight[kStorageOrder[i]] = kDistinctWeights[i];
+  for (StatCategory asked : kDisplayOrder) TypeValues({asked == alone ? "10" : ""});
+  EndWithoutEliminations();
+  UpdatePool();
+  for (StatCategory category : kStorageOrder)
+    EXPECT_EQ(Count(1, category), category == alone ? 10 : 0);
+  EXPECT_EQ(PlayerNumber(1).points, 10 * kDistinctWeights[static_cast<int>(alone) - 1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Updates, EachCategoryAlone, ::testing::ValuesIn(kStorageOrder),
+                         [](const ::testing::TestParamInfo<StatCategory>& info) {
+                           return CaseName(CategoryInfo(info.param).updatePrompt);
+                         });
 
 TEST_F(UpdatePoolTest, CountsOfCategoriesNotEnabledAreNeitherAskedNorChanged) {
   SetRules({{StatCategory::Assists, 3}});
