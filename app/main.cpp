@@ -5,6 +5,7 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
+#include "printing/printer_stream.h"
 #include "ui/display_backend.h"
 #include "ui/terminal_backend.h"
 
@@ -14,6 +15,7 @@ int main() {
     UseBackend(terminal);
     // A closed window or a session that ends saves the pool as Quit would.
     terminal.SetTerminationHandler(SaveCompletedUpdate);
+    OpenPrinter();
     RunPucktally();
     terminal.End();
   } catch (const std::runtime_error& error) {

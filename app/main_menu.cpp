@@ -7,6 +7,7 @@
 #include "app/run_state.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "printing/printer_menu.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   View Pool Leaders", Guard::NeedsPool, kNoPool, nullptr},
     {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, nullptr},
     {"   View Stats on People", Guard::NeedsPool, kNoPool, nullptr},
-    {"   Output to Printer", Guard::NeedsPool, kNoPool, nullptr},
+    {"   Output to Printer", Guard::NeedsPool, kNoPool, PrinterMenu},
     {"   About Pucktally", Guard::None, nullptr, ShowAbout},
     {"   Quit", Guard::None, nullptr, QuitPucktally},
 }};

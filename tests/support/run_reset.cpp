@@ -2,10 +2,12 @@
 
 #include "app/run_state.h"
 #include "pool/file_ops.h"
+#include "printing/printer_stream.h"
 #include "ui/display_backend.h"
 
 void ResetRun() {
   UseDefaultBackend();
   UseFileOps(RealFileOps());
+  ForgetPrinter();
   ResetRunState();
 }

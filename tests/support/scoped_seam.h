@@ -3,6 +3,7 @@
 // puts back whatever was in place before, so no test leaves its seam to the next.
 
 #include "pool/file_ops.h"
+#include "printing/printer_stream.h"
 #include "ui/display_backend.h"
 
 template <typename Seam, Seam& (*Current)(), void (*Use)(Seam&)>
@@ -19,3 +20,4 @@ class ScopedSeam {
 
 using ScopedBackend = ScopedSeam<DisplayBackend, Backend, UseBackend>;
 using ScopedFileOps = ScopedSeam<FileOps, TheFileOps, UseFileOps>;
+using ScopedPrinterDevice = ScopedSeam<PrinterDevice, ThePrinterDevice, UsePrinterDevice>;

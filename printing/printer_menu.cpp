@@ -1,0 +1,72 @@
+#include "printing/printer_menu.h"
+
+#include <array>
+
+#include "printing/printed_reports.h"
+#include "printing/printer_stream.h"
+#include "ui/screen.h"
+
+namespace {
+
+struct PrinterMenuItem {
+  const char* text;
+  void (*report)();      // null: back to the main menu
+  const char* jobTitle;  // what a print spooler lists the report as
+};
+
+constexpr std::array<PrinterMenuItem, kPrinterMenuItemCount> kPrinterMenuItems = {{
+    {"   Print Pool Leaders", PrintPoolLeaders, "Pucktally Pool Leaders"},
+    {"   Print Top Scoring Players", PrintTopScorers, "Pucktally Top Scoring Players"},
+    {"   Print Individuals Statistics", PrintPersonStats, "Pucktally Individual Statistics"},
+    {"   Return to Main Menu", nullptr, nullptr},
+}};
+
+// A report the printer stopped taking part way through is abandoned: what was sent
+// stays, and the user is told before the menu comes back.
+void RunReport(const PrinterMenuItem& item) {
+  BeginPrintedReport(item.jobTitle);
+  item.report();
+  if (!EndPrintedReport())
+    ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
+                       "Error while printing. Please check printer.");
+}
+
+}  // namespace
+
+void BuildPrinterMenu(MenuRecord& menu) {
+  menu = MenuRecord{};
+  menu.heading1 = "Output To";
+  menu.heading2 = "Printer";
+  for (int item = 1; item <= kPrinterMenuItemCount; ++item)
+    menu.items[item] = kPrinterMenuItems[item - 1].text;
+  menu.itemCount = kPrinterMenuItemCount;
+  menu.columns = 1;
+  menu.labelStyle = 3;
+  menu.left = 0;
+  menu.top = 4;
+  menu.boxStyle = 5;
+  menu.highlightFg = kHighlightColours.fg;
+  menu.highlightBg = kHighlightColours.bg;
+  menu.normalFg = 7;
+  menu.normalBg = 1;
+  menu.frameFg = 11;
+  menu.margin = 5;
+  menu.allowEsc = true;
+}
+
+void PrinterMenu() {
+  ResetPrinter();
+  MenuRecord menu;
+  for (;;) {
+    int choice = 1;
+    int code = 0;
+    BuildPrinterMenu(menu);
+    FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
+    RunMenu(menu, 1, choice, code);
+    if (code == 1) return;
+    const PrinterMenuItem& item = kPrinterMenuItems[choice - 1];
+    if (item.report == nullptr) return;
+    // The status is read once per choice, before anything of the report is done.
+    if (PrinterReady()) RunReport(item);
+  }
+}

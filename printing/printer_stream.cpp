@@ -1,0 +1,74 @@
+#include "printing/printer_stream.h"
+
+#include <string>
+
+#include "printing/printer_device.h"
+#ifdef PUCKTALLY_PRINT_SPOOLER
+#include "printing/printer_spooler.h"
+#endif
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Before the printer is opened there is nothing to print on.
+class NoPrinter : public PrinterDevice {
+ public:
+  uint8_t Status() override { return kPrinterFault; }
+  void Reset() override {}
+  void BeginReport(std::string_view) override {}
+  bool Write(std::string_view) override { return false; }
+  bool FinishReport() override { return false; }
+};
+
+struct PrinterStream {
+  PrinterDevice* device = nullptr;  // null: no printer opened
+  bool refused = false;             // the device refused a write of the current report
+};
+
+PrinterStream thePrinterStream;
+
+PrinterDevice& ChosenDevice() {
+#ifdef PUCKTALLY_PRINT_SPOOLER
+  if (PrinterDevice* spooler = OpenSpoolerPrinter()) return *spooler;
+#endif
+  static FilePrinter file;
+  return file;
+}
+
+}  // namespace
+
+PrinterDevice& ThePrinterDevice() {
+  static NoPrinter none;
+  return thePrinterStream.device ? *thePrinterStream.device : none;
+}
+
+void UsePrinterDevice(PrinterDevice& device) { thePrinterStream = PrinterStream{&device}; }
+
+void ForgetPrinter() { thePrinterStream = PrinterStream{}; }
+
+void OpenPrinter() { UsePrinterDevice(ChosenDevice()); }
+
+void PrintText(std::string_view text) {
+  if (thePrinterStream.refused) return;
+  if (!ThePrinterDevice().Write(text)) thePrinterStream.refused = true;
+}
+
+// One write for the whole line, so a line reaches the device whole or not at all.
+void PrintLine(std::string_view text) { PrintText(std::string(text).append(kLineEnd)); }
+
+void PrintBlankLine() { PrintLine(" "); }
+
+bool PrinterReady() { return ThePrinterDevice().Status() == kPrinterReady; }
+
+void ResetPrinter() { ThePrinterDevice().Reset(); }
+
+void BeginPrintedReport(std::string_view title) {
+  thePrinterStream.refused = false;
+  ThePrinterDevice().BeginReport(title);
+}
+
+bool EndPrintedReport() {
+  const bool finished = ThePrinterDevice().FinishReport();
+  return finished && !thePrinterStream.refused;
+}

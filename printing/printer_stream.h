@@ -1,0 +1,37 @@
+#pragma once
+// The printer stream every printed report goes through: plain text lines ended by
+// CR LF, sent to the printer device chosen at start.
+
+#include <string_view>
+
+#include "printing/printer_device.h"
+
+// Chooses the printer once, at start: the print spooler's default destination when the
+// spooler has one, otherwise the file LPT1.TXT in the current directory.
+void OpenPrinter();
+
+// The text as it stands, no line end.
+void PrintText(std::string_view text);
+// The text, then CR LF.
+void PrintLine(std::string_view text);
+// One blank, then CR LF: every empty-looking line of a report holds one blank.
+void PrintBlankLine();
+
+// True exactly when the printer's status byte is kPrinterReady; any other bit set, or
+// one missing, means not ready.
+bool PrinterReady();
+void ResetPrinter();
+
+// What is printed from here to EndPrintedReport is one report (one job on a spooler).
+// Once the device refuses a write, nothing more of the report is sent.
+void BeginPrintedReport(std::string_view title);
+// False when the device refused a write of the report or could not complete it; the
+// lines sent before stay sent.
+bool EndPrintedReport();
+
+// The device in use: none (never ready, taking nothing) until OpenPrinter chooses one
+// or a test installs its own.
+PrinterDevice& ThePrinterDevice();
+void UsePrinterDevice(PrinterDevice& device);
+// Back to how a start of the program finds it: no printer opened.
+void ForgetPrinter();
