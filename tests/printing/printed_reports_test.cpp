@@ -1,0 +1,116 @@
+#include "printing/printed_reports.h"
+
+#include <string>
+
+#include "pool/pool_state.h"
+#include "tests/printing/printing_fixture.h"
+#include "tests/support/case_name.h"
+#include "ui/keys.h"
+
+namespace {
+
+using PrintedReportTest = PrintingTest;
+
+TEST_F(PrintedReportTest, PoolLeadersOfElevenPeopleGiveTheirReportByteForByte) {
+  thePool = ElevenLeadersPool();
+  PrintPoolLeaders();
+  EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_eleven.txt"));
+  EXPECT_EQ(backend.KeysTaken(), 0u) << "the report asks nothing";
+}
+
+TEST_F(PrintedReportTest, PoolLeadersOfOnePersonAreTheHeaderOneLineAndTheClosingBlank) {
+  thePool = ElevenLeadersPool();
+  thePool.personCount = 1;
+  thePool.persons[1].name = "Solo";
+  thePool.persons[1].points = 7;
+  PrintPoolLeaders();
+  EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_one.txt"));
+}
+
+TEST_F(PrintedReportTest, TopScorersOfAHundredPlayersGiveTheirReportByteForByte) {
+  thePool = HundredScorersPool();
+  PrintTopScorers();
+  EXPECT_EQ(printer.Bytes(), ExpectedReport("top_scorers_hundred.txt"));
+}
+
+TEST_F(PrintedReportTest, ReportsLeaveThePoolAsItWas) {
+  thePool = PersonPool();
+  const PoolState before = thePool;
+  PrintPoolLeaders();
+  PrintTopScorers();
+  backend.AddText("Ann Lee");
+  backend.AddKeys({kKeyEnter});
+  PrintPersonStats();
+  EXPECT_TRUE(thePool == before);
+  EXPECT_FALSE(poolChanged);
+}
+
+struct PersonCase {
+  const char* what;
+  const char* typed;
+  void (*change)(PoolState&);
+  const char* expected;
+};
+
+class PersonReports : public PrintedReportTest, public ::testing::WithParamInterface<PersonCase> {};
+
+TEST_P(PersonReports, PrintTheStoredNameAndTheEnabledColumns) {
+  thePool = PersonPool();
+  GetParam().change(thePool);
+  backend.AddText(GetParam().typed);
+  backend.AddKeys({kKeyEnter});
+  PrintPersonStats();
+  EXPECT_EQ(printer.Bytes(), ExpectedReport(GetParam().expected));
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PersonReports,
+    ::testing::Values(
+        PersonCase{"all seven categories typed in capitals", "ANN LEE", [](PoolState&) {},
+                   "person_all_categories.txt"},
+        PersonCase{"no category typed in small letters", "ann lee",
+                   [](PoolState& pool) {
+                     for (StatCategory category : kStorageOrder)
+                       pool.rules.enabled[category] = false;
+                   },
+                   "person_no_categories.txt"},
+        PersonCase{"shutouts disabled", "Ann Lee",
+                   [](PoolState& pool) { pool.rules.enabled[StatCategory::Shutouts] = false; },
+                   "person_no_shutouts.txt"},
+        PersonCase{"a count of five characters touches the next", "aNN lEE",
+                   [](PoolState& pool) { pool.players[1].stats[StatCategory::Assists] = 12345; },
+                   "person_wide_count.txt"}),
+    NamedByWhat());
+
+TEST_F(PrintedReportTest, APersonNotFoundGetsTheMessageAndNothingIsPrinted) {
+  thePool = PersonPool();
+  backend.AddText("Nobody");
+  backend.AddKeys({kKeyEnter, 'x'});
+  PrintPersonStats();
+  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 43),
+            "Person Not FOUND! Hit any key to continue.");
+  EXPECT_EQ(printer.Bytes(), "");
+}
+
+TEST_F(PrintedReportTest, OfTwoPeopleWithTheSameNameTheFirstIsPrinted) {
+  thePool = PersonPool();
+  thePool.persons[2].name = "Ann Lee";
+  backend.AddText("ann lee");
+  backend.AddKeys({kKeyEnter});
+  PrintPersonStats();
+  EXPECT_EQ(printer.Bytes(), ExpectedReport("person_all_categories.txt"));
+}
+
+TEST_F(PrintedReportTest, APickWithoutItsPlayerShowsNoCounts) {
+  thePool = PersonPool();
+  thePool.persons[2].pickTeams[2] = 2;  // no Al plays for Detroit
+  backend.AddText("Bob Orr");
+  backend.AddKeys({kKeyEnter});
+  PrintPersonStats();
+  const std::string al = "TOR Al" + std::string(34, ' ') + "7    8    1    2    3    0    0 \r\n";
+  const std::string missing = "DET Al" + std::string(34, ' ') + " \r\n";
+  EXPECT_NE(printer.Bytes().find(al + missing + al), std::string::npos) << printer.Bytes();
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh run in an empty directory of its own, printing on a recording printer, with
+// the pools the printed reports are checked on and the reports they must give.
+
+#include <string>
+
+#include "pool/pool_state.h"
+#include "tests/pool/pool_test_support.h"
+#include "tests/printing/recording_printer.h"
+#include "tests/support/scoped_seam.h"
+
+// Eleven people, among them Ann Lee leading with 120, two with 45 each (Bob Orr before
+// Ed Mio), one with a name of 30 characters and one with no points.
+PoolState ElevenLeadersPool();
+// One hundred players; player p is on team 1 + (p - 1) div 5 and has p points; player
+// 50 has a name of 30 characters and the players of team 1 are eliminated.
+PoolState HundredScorersPool();
+// Ann Lee with three picks (Wayne Gretzky, Patrick Roy, Al) and 57 points, every
+// category enabled; Bob Orr, who shares Al.
+PoolState PersonPool();
+
+// The bytes of tests/printing/expected/<name>.
+std::string ExpectedReport(const std::string& name);
+
+class PrintingTest : public PoolFilesTest {
+ protected:
+  RecordingPrinter printer;
+
+ private:
+  ScopedPrinterDevice installed_{printer};
+};
