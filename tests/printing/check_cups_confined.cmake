@@ -1,0 +1,23 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source outside the print spooler device includes a libcups header, so
+# that only that device's target needs libcups and a build without it loses nothing else.
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc ${SOURCE_DIR}/*.c)
+set(allowed printing/printer_spooler.cpp)
+set(cups_include "#[ \t]*include[ \t]*[<\"]cups/")
+set(offenders "")
+foreach(source IN LISTS sources)
+  if(source MATCHES "^(build|\\.git)" OR source IN_LIST allowed)
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} hits REGEX "${cups_include}")
+  if(hits)
+    list(APPEND offenders "${source}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " report)
+  message(FATAL_ERROR "libcups included outside the print spooler device:\n  ${report}")
+endif()
+list(LENGTH sources checked)
+message(STATUS "libcups confined to the print spooler device (${checked} sources checked)")

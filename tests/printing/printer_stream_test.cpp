@@ -1,0 +1,92 @@
+#include "printing/printer_stream.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/printing/printing_fixture.h"
+
+namespace {
+
+using PrinterStreamTest = PrintingTest;
+
+TEST_F(PrinterStreamTest, TextLinesAndBlankLinesAreSentAsTheyStandWithCrLf) {
+  PrintText("Rk");
+  PrintText("");
+  PrintLine(" Tm");
+  PrintBlankLine();
+  PrintLine("");
+  EXPECT_EQ(printer.Bytes(), "Rk Tm\r\n \r\n\r\n");
+}
+
+TEST_F(PrinterStreamTest, OnlyTheExactReadyByteIsReady) {
+  for (int status = 0; status <= 0xFF; ++status) {
+    printer.status = static_cast<uint8_t>(status);
+    EXPECT_EQ(PrinterReady(), status == 0x90) << "status " << status;
+  }
+}
+
+TEST_F(PrinterStreamTest, ResetReachesTheDevice) {
+  ResetPrinter();
+  EXPECT_EQ(printer.resets, 1);
+  EXPECT_TRUE(printer.reports.empty());
+}
+
+TEST_F(PrinterStreamTest, AfterARefusedWriteNothingMoreOfTheReportIsSent) {
+  printer.capacity = 8;
+  BeginPrintedReport("first");
+  PrintLine("one");
+  PrintLine("two three");
+  PrintLine("four");
+  EXPECT_FALSE(EndPrintedReport());
+  EXPECT_EQ(printer.Bytes(), "one\r\n");
+  EXPECT_EQ(printer.refusedWrites, 1);
+
+  printer.capacity.reset();
+  BeginPrintedReport("second");
+  PrintLine("five");
+  EXPECT_TRUE(EndPrintedReport()) << "the next report starts afresh";
+  ASSERT_EQ(printer.reports.size(), 2u);
+  EXPECT_EQ(printer.reports[1].title, "second");
+  EXPECT_EQ(printer.reports[1].bytes, "five\r\n");
+}
+
+TEST_F(PrinterStreamTest, AReportTheDeviceCannotCompleteHasFailed) {
+  printer.failReports = true;
+  BeginPrintedReport("whole");
+  PrintLine("all of it");
+  EXPECT_FALSE(EndPrintedReport());
+  EXPECT_EQ(printer.Bytes(), "all of it\r\n");
+}
+
+class UnopenedPrinterTest : public PoolFilesTest {};
+
+TEST_F(UnopenedPrinterTest, BeforeThePrinterIsOpenedItIsNeverReadyAndTakesNothing) {
+  EXPECT_FALSE(PrinterReady());
+  BeginPrintedReport("nowhere");
+  PrintLine("lost");
+  EXPECT_FALSE(EndPrintedReport());
+  EXPECT_TRUE(DirectoryListing().empty());
+}
+
+// The spooler's own conventions choose it; with no scheduler to reach there is no
+// default destination, and the reports go to the file.
+TEST_F(UnopenedPrinterTest, WithoutASpoolerDestinationTheFilePrinterIsOpened) {
+  const char* server = std::getenv("CUPS_SERVER");
+  const std::string saved = server ? server : "";
+  setenv("CUPS_SERVER", (std::filesystem::current_path() / "no-scheduler.sock").c_str(), 1);
+  unsetenv("PRINTER");
+  unsetenv("LPDEST");
+  OpenPrinter();
+  if (server)
+    setenv("CUPS_SERVER", saved.c_str(), 1);
+  else
+    unsetenv("CUPS_SERVER");
+
+  EXPECT_TRUE(PrinterReady());
+  BeginPrintedReport("to the file");
+  PrintLine("on paper");
+  EXPECT_TRUE(EndPrintedReport());
+  EXPECT_EQ(ReadWholeFile("LPT1.TXT"), Bytes({'o', 'n', ' ', 'p', 'a', 'p', 'e', 'r', '\r', '\n'}));
+}
+
+}  // namespace
