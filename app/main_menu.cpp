@@ -8,6 +8,7 @@
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
+#include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
 
@@ -64,25 +65,9 @@ void RunMainMenuItem(int choice) {
 
 }  // namespace
 
+// Esc does not leave the main menu: it moves the highlight to Quit.
 void BuildMainMenu(MenuRecord& menu) {
-  menu = MenuRecord{};
-  menu.heading1 = "Pucktally";
-  menu.heading2 = "Version 2.0";
-  for (int item = 1; item <= kMainMenuItemCount; ++item)
-    menu.items[item] = kMainMenuItems[item - 1].text;
-  menu.itemCount = kMainMenuItemCount;
-  menu.columns = 1;
-  menu.labelStyle = 3;
-  menu.left = 0;
-  menu.top = 4;
-  menu.boxStyle = 5;
-  menu.highlightFg = kHighlightColours.fg;
-  menu.highlightBg = kHighlightColours.bg;
-  menu.normalFg = 7;
-  menu.normalBg = 1;
-  menu.frameFg = 11;
-  menu.margin = 5;
-  menu.allowEsc = false;
+  FillProgramMenu(menu, "Pucktally", "Version 2.0", kMainMenuItems, false);
 }
 
 void RunMainMenu() {

@@ -4,6 +4,7 @@
 
 #include "printing/printed_reports.h"
 #include "printing/printer_stream.h"
+#include "ui/menu_look.h"
 #include "ui/screen.h"
 
 namespace {
@@ -34,24 +35,7 @@ void RunReport(const PrinterMenuItem& item) {
 }  // namespace
 
 void BuildPrinterMenu(MenuRecord& menu) {
-  menu = MenuRecord{};
-  menu.heading1 = "Output To";
-  menu.heading2 = "Printer";
-  for (int item = 1; item <= kPrinterMenuItemCount; ++item)
-    menu.items[item] = kPrinterMenuItems[item - 1].text;
-  menu.itemCount = kPrinterMenuItemCount;
-  menu.columns = 1;
-  menu.labelStyle = 3;
-  menu.left = 0;
-  menu.top = 4;
-  menu.boxStyle = 5;
-  menu.highlightFg = kHighlightColours.fg;
-  menu.highlightBg = kHighlightColours.bg;
-  menu.normalFg = 7;
-  menu.normalBg = 1;
-  menu.frameFg = 11;
-  menu.margin = 5;
-  menu.allowEsc = true;
+  FillProgramMenu(menu, "Output To", "Printer", kPrinterMenuItems, true);
 }
 
 void PrinterMenu() {
