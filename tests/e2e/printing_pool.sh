@@ -1,0 +1,63 @@
+# Shared by the printing end-to-end scripts: a small pool written as its four files
+# byte by byte, the reports it must print, and waiting for bytes to arrive in a file.
+
+write_pool() {  # write_pool <folder>: Ann Lee 120, Bob Orr 45, Cy Young 77; three players
+  python3 - "$1" <<'PY'
+import struct, sys, os
+folder = sys.argv[1]
+def name(text):
+    return bytes([len(text)]) + text.encode().ljust(30, b"\0")
+def i16(*values):
+    return b"".join(struct.pack("<h", v) for v in values)
+# Counts, then the weights in storage order: assists, goals, unassisted, short-handed,
+# power play, overtime, shutouts. Goals and assists are enabled.
+part1 = i16(3, 1, 3, 1, 2, 0, 0, 0, 0, 0)
+part2 = bytes([1, 1, 0, 0, 0, 0, 0])
+players = [("Al Pha", 1, 5), ("Be Ta", 2, 9), ("Ce Ga", 3, 9)]
+people = [("Ann Lee", 0, 120), ("Bob Orr", 1, 45), ("Cy Young", 2, 77)]
+part3 = b""
+for person, pick, points in people:
+    slot = name(person) + name(players[pick][0]) + name("") * 19
+    slot += i16(players[pick][1]) + i16(*[0] * 19) + i16(points)
+    part3 += slot
+part3 = part3.ljust(693 * 30, b"\0")
+part4 = b""
+for player, team, points in players:
+    part4 += name(player) + i16(team) + i16(points, 0, 0, 0, 0, 0, 0) + bytes([1]) + i16(points)
+part4 = part4.ljust(50 * 600, b"\0")
+for number, data in enumerate([part1, part2, part3, part4], 1):
+    open(os.path.join(folder, f"PART{number}.PLX"), "wb").write(data)
+PY
+}
+
+blanks() { printf "%$1s" ""; }
+report_lines() { for line in "$@"; do printf '%s\r\n' "$line"; done; }
+report_top() {
+  report_lines "$(blanks 28)PUCKTALLY" "$(blanks 34)Version 2.0" " " " "
+}
+expected_leaders() {
+  report_top
+  report_lines "$(blanks 34)Pool Leaders" " " "Name$(blanks 27)Points Accumulated" " " \
+    "1. Ann Lee$(blanks 31)120" "2. Cy Young$(blanks 30)77" "3. Bob Orr$(blanks 31)45" " "
+}
+expected_scorers() {  # Be Ta and Ce Ga share 9 points and keep their roster order
+  report_top
+  report_lines "$(blanks 25)Hockey Player Scoring Leaders" " " \
+    "Rk Tm   Hockey Player Name$(blanks 27)Total Points" " " \
+    "1. DET  Be Ta$(blanks 45)9" "2. CHI  Ce Ga$(blanks 45)9" "3. TOR  Al Pha$(blanks 44)5" " "
+}
+
+wait_for_bytes() {  # wait_for_bytes <file> <expected file>: up to 20 s for the same bytes
+  for _ in $(seq 2000); do cmp -s "$1" "$2" && return 0; sleep 0.01; done
+  echo "--- $1:"; od -c "$1" 2>/dev/null | head -20
+  fail "$1 does not hold the expected bytes"
+}
+
+load_pool_and_open_printer_menu() {
+  wait_for "P U C K T A L L Y"
+  t send-keys -t program x
+  wait_for "F1    Load Hockey Pool"
+  t send-keys -t program F1
+  t send-keys -t program 7
+  wait_for "F1    Print Pool Leaders"
+}
