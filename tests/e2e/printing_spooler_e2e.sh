@@ -2,8 +2,9 @@
 # The print spooler for real: a CUPS scheduler of the test's own, in a scratch folder,
 # with a raw queue whose socket device is a small listener on 127.0.0.1 that keeps what
 # each connection brings. The program, pointed at that scheduler, prints the pool
-# leaders chosen with real keys: they arrive as one job, byte for byte. A stopped queue
-# is not ready, and nothing is sent to it; started again, it takes the next report.
+# leaders chosen with real keys: they arrive as one job, byte for byte. A stopped queue,
+# one that rejects jobs and a scheduler out of reach are not ready, and nothing is sent;
+# started again, the queue takes the next report as a job of its own.
 # Exit code 77 (skipped) only when the scheduler is not installed.
 # Usage: printing_spooler_e2e.sh <path to pucktally>
 program=$(realpath "$1")
@@ -127,21 +128,33 @@ wait_for "F1    Print Pool Leaders"
 [ "$(row 25)" = "$(printf '▒%.0s' $(seq 80))" ] || fail "row 25 shows: '$(row 25)'"
 [ ! -e "$work/pool/LPT1.TXT" ] || fail "the report went to LPT1.TXT as well"
 
-# Stopped: not ready, so the report is skipped and nothing reaches the queue.
+# A choice on a queue that is not ready: nothing is sent, nothing is shown. Keys are
+# taken in order, so once the highlight has moved the choice before it is done.
+expect_nothing_sent() {  # expect_nothing_sent <why>
+  t send-keys -t program 2 Down
+  wait_for "►F2    Print Top Scoring Players"
+  [ "$(jobs_waiting)" = 0 ] || fail "a job was queued $1: $(lpstat -o)"
+  [ "$(jobs_done)" = 1 ] || fail "a job was printed $1"
+  [ ! -e "$work/jobs/2" ] || fail "bytes reached the printer $1"
+  [ "$(row 25)" = "$(printf '▒%.0s' $(seq 80))" ] || fail "row 25 shows: '$(row 25)'"
+}
 cupsdisable "$queue"
-t send-keys -t program 2
-# Keys are taken in order: once the highlight has moved, the choice before is done.
-t send-keys -t program Down
-wait_for "►F2    Print Top Scoring Players"
-[ "$(jobs_waiting)" = 0 ] || fail "a job was queued on the stopped queue: $(lpstat -o)"
-[ "$(jobs_done)" = 1 ] || fail "a job was printed on the stopped queue"
-[ ! -e "$work/jobs/2" ] || fail "bytes reached the printer from a stopped queue"
-wait_for "F1    Print Pool Leaders"
-[ "$(row 25)" = "$(printf '▒%.0s' $(seq 80))" ] || fail "row 25 shows: '$(row 25)'"
-
+expect_nothing_sent "on the stopped queue"
 cupsenable "$queue"
+cupsreject "$queue"
+expect_nothing_sent "on the queue that rejects jobs"
+cupsaccept "$queue"
 t send-keys -t program 2
 wait_for_bytes "$work/jobs/2" "$work/scorers"
+
+# Out of reach: the scheduler gone, the printer is not ready either, and nothing is
+# printed anywhere else instead.
+kill "$scheduler"
+wait "$scheduler" 2>/dev/null || true
+scheduler=""
+t send-keys -t program 1 Down
+wait_for "►F2    Print Top Scoring Players"
+[ ! -e "$work/pool/LPT1.TXT" ] || fail "the report went to LPT1.TXT"
 
 t send-keys -t program Escape
 wait_for "F1    Load Hockey Pool"
