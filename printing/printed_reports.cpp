@@ -82,8 +82,9 @@ void PrintTopScorers() {
   for (int rank = 1; rank <= scorers.count; ++rank) {
     const ScorerEntry& entry = scorers.entries[rank];
     PrintText(IntToText(rank) + ".");
-    PrintText(" " + std::string(LookupTeam(entry.team).teamCode));
-    PrintText("  " + std::string(entry.name.Text()));
+    // Appended rather than added to a literal, which GCC 12 falsely warns about.
+    PrintText(std::string(" ").append(LookupTeam(entry.team).teamCode));
+    PrintText(std::string("  ").append(entry.name.Text()));
     PrintBlanksAfter(entry.name.Text(), kScorerNameWidth);
     PrintLine(IntToText(entry.points));
   }
