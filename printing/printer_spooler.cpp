@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <memory>
@@ -9,25 +10,32 @@
 
 namespace {
 
-// Standard error is the terminal the screen is drawn on, and libcups may write there
-// (or a library below it may). While a spooler call runs it goes nowhere instead.
-class SilencedStandardError {
+// While a spooler call runs, two things of the process are set aside. Standard error is
+// the terminal the screen is drawn on, and libcups (or a library below it) may write
+// there: it goes nowhere instead. And a scheduler that goes away while a job is being
+// sent must fail the job, not end the program with SIGPIPE.
+class QuietSpoolerCall {
  public:
-  SilencedStandardError() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+  QuietSpoolerCall() : savedError_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (savedError_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
     if (nowhere >= 0) close(nowhere);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &savedPipe_);
   }
-  ~SilencedStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
+  ~QuietSpoolerCall() {
+    sigaction(SIGPIPE, &savedPipe_, nullptr);
+    if (savedError_ < 0) return;
+    dup2(savedError_, STDERR_FILENO);
+    close(savedError_);
   }
-  SilencedStandardError(const SilencedStandardError&) = delete;
-  SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+  QuietSpoolerCall(const QuietSpoolerCall&) = delete;
+  QuietSpoolerCall& operator=(const QuietSpoolerCall&) = delete;
 
  private:
-  int saved_;
+  int savedError_;
+  struct sigaction savedPipe_ {};
 };
 
 // A scheduler that asks for a password would have libcups prompt on the terminal and
@@ -46,7 +54,7 @@ class SpoolerPrinter : public PrinterDevice {
   // Ready while the destination is idle or printing and accepts jobs; stopped,
   // rejecting jobs or out of reach, it is not.
   uint8_t Status() override {
-    SilencedStandardError quiet;
+    QuietSpoolerCall quiet;
     cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination_.c_str(), nullptr);
     if (destination == nullptr) return kPrinterFault;
     const bool working =
@@ -72,7 +80,7 @@ class SpoolerPrinter : public PrinterDevice {
 
   bool FinishReport() override {
     if (report_.empty()) return true;  // nothing was printed: no job either
-    SilencedStandardError quiet;
+    QuietSpoolerCall quiet;
     const bool sent = SendJob();
     report_.clear();
     return sent;
@@ -105,7 +113,7 @@ class SpoolerPrinter : public PrinterDevice {
 
 PrinterDevice* OpenSpoolerPrinter() {
   static std::unique_ptr<SpoolerPrinter> spooler;
-  SilencedStandardError quiet;
+  QuietSpoolerCall quiet;
   cupsSetPasswordCB2(NoPassword, nullptr);
   cups_dest_t* destination = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
   if (destination == nullptr) return nullptr;
