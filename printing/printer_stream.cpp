@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "printing/printer_device.h"
 #ifdef PUCKTALLY_PRINT_SPOOLER
 #include "printing/printer_spooler.h"
 #endif
