@@ -76,6 +76,7 @@ TEST_F(UnopenedPrinterTest, WithoutASpoolerDestinationTheFilePrinterIsOpened) {
   setenv("CUPS_SERVER", (std::filesystem::current_path() / "no-scheduler.sock").c_str(), 1);
   unsetenv("PRINTER");
   unsetenv("LPDEST");
+  ScopedPrinterDevice putBackAfterwards(ThePrinterDevice());
   OpenPrinter();
   if (server)
     setenv("CUPS_SERVER", saved.c_str(), 1);
