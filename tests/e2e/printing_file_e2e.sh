@@ -28,12 +28,7 @@ wait_for_bytes "$work/pool/LPT1.TXT" "$work/both"
 wait_for "F1    Print Pool Leaders"
 [ "$(row 25)" = "$(printf '▒%.0s' $(seq 80))" ] || fail "row 25 shows: '$(row 25)'"
 
-t send-keys -t program Escape
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t program x
-wait_for_end
+leave_printer_menu_and_quit
 for part in PART1 PART2 PART3 PART4; do
   cmp -s "$work/pool/$part.PLX" "$work/pool-before/$part.PLX" || fail "$part.PLX changed"
 done

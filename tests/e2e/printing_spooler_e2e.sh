@@ -156,11 +156,6 @@ t send-keys -t program 1 Down
 wait_for "►F2    Print Top Scoring Players"
 [ ! -e "$work/pool/LPT1.TXT" ] || fail "the report went to LPT1.TXT"
 
-t send-keys -t program Escape
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t program x
-wait_for_end
+leave_printer_menu_and_quit
 [ ! -e "$work/jobs/3" ] || fail "an extra job arrived"
 echo "PASS"
