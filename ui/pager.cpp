@@ -1,0 +1,19 @@
+#include "ui/pager.h"
+
+#include "ui/screen.h"
+
+void ShowPaged(int lineCount, const std::function<void(int line, int row)>& drawLine) {
+  int row = kPageFirstRow - 1;
+  for (int line = 1; line <= lineCount; ++line) {
+    ++row;
+    if (row > kPageLastRow) {
+      ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
+                         "Press any key to continue.");
+      ClearArea(2, kPageFirstRow - 1, 79, kPanelMessageRow, kPanelColours);
+      row = kPageFirstRow;
+    }
+    drawLine(line, row);
+  }
+  ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
+                     "Press any key to return to Main Menu.");
+}
