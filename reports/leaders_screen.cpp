@@ -1,0 +1,21 @@
+#include "reports/leaders_screen.h"
+
+#include <string>
+
+#include "pool/ranked_lists.h"
+#include "reports/report_colours.h"
+#include "ui/pager.h"
+#include "ui/screen.h"
+
+void ShowPoolLeaders() {
+  const LeaderList leaders = BuildLeaderList();
+  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
+  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Hockey Pool Leaders");
+  WriteAt(2, 4, kHeadingColours, "Name");
+  WriteAt(31, 4, kHeadingColours, "Points Accumulated");
+  ShowPaged(leaders.count, [&leaders](int position, int row) {
+    const LeaderEntry& entry = leaders.entries[position];
+    WriteAt(2, row, kPanelColours, IntToText(position) + ". " + std::string(entry.name.Text()));
+    WriteAt(38, row, kPanelColours, IntToText(entry.points));
+  });
+}
