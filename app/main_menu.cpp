@@ -8,6 +8,9 @@
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
+#include "reports/leaders_screen.h"
+#include "reports/person_stats_screen.h"
+#include "reports/scorers_screen.h"
 #include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
@@ -39,9 +42,9 @@ constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", nullptr},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},
-    {"   View Pool Leaders", Guard::NeedsPool, kNoPool, nullptr},
-    {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, nullptr},
-    {"   View Stats on People", Guard::NeedsPool, kNoPool, nullptr},
+    {"   View Pool Leaders", Guard::NeedsPool, kNoPool, ShowPoolLeaders},
+    {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, ShowTopScorers},
+    {"   View Stats on People", Guard::NeedsPool, kNoPool, ShowPersonStats},
     {"   Output to Printer", Guard::NeedsPool, kNoPool, PrinterMenu},
     {"   About Pucktally", Guard::None, nullptr, ShowAbout},
     {"   Quit", Guard::None, nullptr, QuitPucktally},
