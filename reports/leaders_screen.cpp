@@ -10,9 +10,9 @@
 void ShowPoolLeaders() {
   const LeaderList leaders = BuildLeaderList();
   OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Hockey Pool Leaders");
-  WriteAt(2, 4, kHeadingColours, "Name");
-  WriteAt(31, 4, kHeadingColours, "Points Accumulated");
+  WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Pool Leaders");
+  WriteAt(2, 4, kReportHeadingColours, "Name");
+  WriteAt(31, 4, kReportHeadingColours, "Points Accumulated");
   ShowPaged(leaders.count, [&leaders](int position, int row) {
     const LeaderEntry& entry = leaders.entries[position];
     WriteAt(2, row, kPanelColours, IntToText(position) + ". " + std::string(entry.name.Text()));

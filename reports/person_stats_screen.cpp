@@ -25,7 +25,7 @@ void ForEachEnabledCategory(const std::function<void(StatCategory category, int 
 
 void ShowPick(const PersonRecord& person, int pick) {
   const int row = pick + 3;
-  WriteAt(2, row, kHeadingColours, LookupTeam(person.pickTeams[pick]).teamCode);
+  WriteAt(2, row, kReportHeadingColours, LookupTeam(person.pickTeams[pick]).teamCode);
   WriteAt(6, row, kPanelColours, person.picks[pick].Text());
   const int16_t number = FindPlayerForPick(person.picks[pick], person.pickTeams[pick]);
   if (number == 0) return;  // no player of that name and team: the counts stay blank
@@ -42,12 +42,12 @@ void ShowPersonStats() {
   if (number == 0) return;
   const PersonRecord& person = thePool.persons[number];
   OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(1, kHeadingColours.fg, kHeadingColours.bg, person.name.Text());
+  WriteCentred(1, kReportHeadingColours.fg, kReportHeadingColours.bg, person.name.Text());
   WriteAt(2, 2, kPanelColours, "Hockey Players :");
   ForEachEnabledCategory([](StatCategory category, int column) {
     WriteAt(column, 2, kPanelColours, CategoryInfo(category).header);
   });
   for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) ShowPick(person, pick);
-  WriteAt(2, 24, kTitleColours, "Total Points Accumulated : " + IntToText(person.points));
+  WriteAt(2, 24, kReportTitleColours, "Total Points Accumulated : " + IntToText(person.points));
   ShowMessageAndWait(50, 24, kMessageColours, "Hit any key to continue.");
 }

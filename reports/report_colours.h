@@ -3,5 +3,7 @@
 
 #include "ui/palette.h"
 
-inline constexpr Colours kTitleColours{4, 1};     // a screen's title and a person's total
-inline constexpr Colours kHeadingColours{14, 1};  // column headings, team codes, a person's name
+// A screen's title, and a person's total.
+inline constexpr Colours kReportTitleColours{4, 1};
+// Column headings, team codes and the name of the person shown.
+inline constexpr Colours kReportHeadingColours{14, 1};

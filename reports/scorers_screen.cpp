@@ -9,13 +9,13 @@
 void ShowTopScorers() {
   const ScorerList scorers = BuildScorerList();
   OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Hockey Player Scoring Leaders");
-  WriteAt(2, 4, kHeadingColours, "Rk Tm  Hockey Player Name                 Total Points");
+  WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Player Scoring Leaders");
+  WriteAt(2, 4, kReportHeadingColours, "Rk Tm  Hockey Player Name                 Total Points");
   ShowPaged(scorers.count, [&scorers](int position, int row) {
     const ScorerEntry& entry = scorers.entries[position];
     // From 100 on the rank reaches column 5, and the team code covers its full stop.
     WriteAt(2, row, kPanelColours, IntToText(position) + ".");
-    WriteAt(5, row, kHeadingColours, LookupTeam(entry.team).teamCode);
+    WriteAt(5, row, kReportHeadingColours, LookupTeam(entry.team).teamCode);
     WriteAt(9, row, kPanelColours, entry.name.Text());
     WriteAt(50, row, kPanelColours, IntToText(entry.points));
   });
