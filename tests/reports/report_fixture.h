@@ -11,7 +11,7 @@
 #include "tests/support/toolkit_fixture.h"
 
 inline constexpr int kContinueKey = kKeyPgDn;  // taken by "Press any key to continue."
-inline constexpr int kCloseKey = kKeyF10;    // taken by the message that ends a screen
+inline constexpr int kCloseKey = kKeyF10;      // taken by the message that ends a screen
 
 class ReportTest : public ToolkitTest {
  protected:
@@ -32,8 +32,8 @@ class ReportTest : public ToolkitTest {
   static void RunAndExpectPoolUntouched(void (*report)());
 };
 
-// Keeps the screen only at the keys with the given numbers (the first key taken is 1),
-// so a long scripted run holds a few screens instead of one at every key.
+// Keeps the screen only at the keys whose numbers it was told to Keep (the first key
+// taken is 1), so a long scripted run holds a few screens instead of one at every key.
 class ScreensAtKeyNumbers : public HeadlessBackend {
  public:
   int WaitForKey(int timeoutMs) override;
