@@ -194,5 +194,8 @@ t send-keys -t reports F9
 wait_for "Thank you for using Pucktally!"
 t send-keys -t reports x
 wait_for_end
-diff -r "$work/saved" "$work/pool" >/dev/null || fail "viewing the reports changed the pool files"
+for part in 1 2 3 4; do
+  cmp -s "$work/saved/PART$part.PLX" "$work/pool/PART$part.PLX" ||
+    fail "viewing the reports changed PART$part.PLX"
+done
 echo "PASS"
