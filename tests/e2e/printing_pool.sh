@@ -2,31 +2,17 @@
 # byte by byte, the reports it must print, and waiting for bytes to arrive in a file.
 
 write_pool() {  # write_pool <folder>: Ann Lee 120, Bob Orr 45, Cy Young 77; three players
-  python3 - "$1" <<'PY'
-import struct, sys, os
-folder = sys.argv[1]
-def name(text):
-    return bytes([len(text)]) + text.encode().ljust(30, b"\0")
-def i16(*values):
-    return b"".join(struct.pack("<h", v) for v in values)
-# Counts, then the weights in storage order: assists, goals, unassisted, short-handed,
-# power play, overtime, shutouts. Goals and assists are enabled.
-part1 = i16(3, 1, 3, 1, 2, 0, 0, 0, 0, 0)
-part2 = bytes([1, 1, 0, 0, 0, 0, 0])
+  python3 - "$1" <<PY
+import sys; sys.path.insert(0, "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)")
+from pool_files import write_pool
+# Assists worth 1, goals 2; each person picks one player, whose assists are his points.
 players = [("Al Pha", 1, 5), ("Be Ta", 2, 9), ("Ce Ga", 3, 9)]
-people = [("Ann Lee", 0, 120), ("Bob Orr", 1, 45), ("Cy Young", 2, 77)]
-part3 = b""
-for person, pick, points in people:
-    slot = name(person) + name(players[pick][0]) + name("") * 19
-    slot += i16(players[pick][1]) + i16(*[0] * 19) + i16(points)
-    part3 += slot
-part3 = part3.ljust(693 * 30, b"\0")
-part4 = b""
-for player, team, points in players:
-    part4 += name(player) + i16(team) + i16(points, 0, 0, 0, 0, 0, 0) + bytes([1]) + i16(points)
-part4 = part4.ljust(50 * 600, b"\0")
-for number, data in enumerate([part1, part2, part3, part4], 1):
-    open(os.path.join(folder, f"PART{number}.PLX"), "wb").write(data)
+write_pool(sys.argv[1], weights=[1, 2, 0, 0, 0, 0, 0], enabled=[1, 1, 0, 0, 0, 0, 0],
+           persons=[(person, [players[pick][:2]], points)
+                    for person, pick, points in [("Ann Lee", 0, 120), ("Bob Orr", 1, 45),
+                                                 ("Cy Young", 2, 77)]],
+           players=[(name, team, [points, 0, 0, 0, 0, 0, 0], True, points)
+                    for name, team, points in players])
 PY
 }
 

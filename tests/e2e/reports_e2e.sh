@@ -13,18 +13,16 @@ mkdir "$work/pool"
 # in team order), Goals, Assists and Shutouts enabled; player 3 is eliminated. Besides the
 # files it writes what the screens must show, worked out here on its own: lines of
 # "name<TAB>text" read back below.
-python3 - "$work/pool" >"$work/expected" <<'PY'
-import struct, sys, os
+python3 - "$work/pool" "$(dirname "$(realpath "$0")")" >"$work/expected" <<'PY'
+import sys
 folder = sys.argv[1]
+sys.path.insert(0, sys.argv[2])
+from pool_files import write_pool
 codes = ["TOR", "DET", "CHI", "MIN", "STL", "EDM", "CAL", "WIN", "VAN", "LOS", "MON", "BOS",
          "BUF", "QUE", "HAR", "NYI", "NJD", "WAS", "PIT", "NYR", "PHI", "OTT", "SAN", "TAM"]
 ASSISTS, GOALS, UNASSISTED, SHORT, POWER, OVERTIME, SHUTOUTS = range(7)  # storage order
 enabled = [1, 1, 0, 0, 0, 0, 1]
 weight = [1, 2, 0, 0, 0, 0, 5]
-
-def name(text):
-    raw = text.encode("ascii")
-    return bytes([len(raw)]) + raw + bytes(30 - len(raw))
 
 players = []
 for j in range(1, 41):
@@ -42,31 +40,10 @@ for i in range(1, 21):
     persons.append({"name": "Anna Berg" if i == 7 else f"Pooler {i:02d}", "picks": picks,
                     "points": sum(p["points"] for p in picks)})
 
-part1 = struct.pack("<10h", len(persons), 2, len(players), *weight)
-part2 = bytes(enabled)
-part3 = b""
-for slot in range(30):
-    if slot < len(persons):
-        person = persons[slot]
-        picks = person["picks"] + [None] * 18
-        part3 += name(person["name"])
-        part3 += b"".join(name(p["name"]) if p else name("") for p in picks)
-        part3 += struct.pack("<20h", *[p["team"] if p else 0 for p in picks])
-        part3 += struct.pack("<h", person["points"])
-    else:
-        part3 += bytes(693)
-part4 = b""
-for slot in range(600):
-    if slot < len(players):
-        p = players[slot]
-        part4 += name(p["name"]) + struct.pack("<8h", p["team"], *p["stats"])
-        part4 += bytes([1 if p["active"] else 0]) + struct.pack("<h", p["points"])
-    else:
-        part4 += bytes(50)
-assert [len(part1), len(part2), len(part3), len(part4)] == [20, 7, 20790, 30000]
-for number, part in enumerate([part1, part2, part3, part4], 1):
-    with open(os.path.join(folder, f"PART{number}.PLX"), "wb") as f:
-        f.write(part)
+write_pool(folder, weight, enabled,
+           [(p["name"], [(pick["name"], pick["team"]) for pick in p["picks"]], p["points"])
+            for p in persons],
+           [(p["name"], p["team"], p["stats"], p["active"], p["points"]) for p in players])
 
 def at(line, column, text):  # writes text into an 80-column line at a 1-based column
     return line[:column - 1] + text + line[column - 1 + len(text):]

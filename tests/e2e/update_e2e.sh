@@ -6,54 +6,38 @@
 # the completed update and nothing of the interrupted one.
 # Usage: update_e2e.sh <path to pucktally>
 program=$(realpath "$1")
-source "$(dirname "$0")/tmux_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_session.sh"
 command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
 mkdir "$work/pool"
 
 # Two people with two picks each, sharing Ann Shared; goals worth 2, assists 1.
-python3 - "$work/pool" <<'PY'
-import struct, sys, os
-os.chdir(sys.argv[1])
-def name(text):
-    return bytes([len(text)]) + text.encode().ljust(30, b"\0")
-weights = [1, 2, 0, 0, 0, 0, 0]  # assists, goals, unassisted, short-handed, power play, overtime, shutouts
-open("PART1.PLX", "wb").write(struct.pack("<10h", 2, 2, 3, *weights))
-open("PART2.PLX", "wb").write(bytes([1, 1, 0, 0, 0, 0, 0]))
-people = [("Alice", [("Ann Shared", 5), ("Bo One", 12)]), ("Bob", [("Ann Shared", 5), ("Cy Two", 13)])]
-part3 = b""
-for person, picks in people:
-    slot = name(person) + b"".join(name(n) for n, _ in picks) + name("") * (20 - len(picks))
-    slot += struct.pack("<20h", *([t for _, t in picks] + [0] * (20 - len(picks))))
-    part3 += slot + struct.pack("<h", 0)
-open("PART3.PLX", "wb").write(part3.ljust(20790, b"\0"))
-part4 = b""
-for player, team in [("Ann Shared", 5), ("Bo One", 12), ("Cy Two", 13)]:
-    part4 += name(player) + struct.pack("<8h", team, *[0] * 7) + bytes([1]) + struct.pack("<h", 0)
-open("PART4.PLX", "wb").write(part4.ljust(30000, b"\0"))
+python3 - "$work/pool" <<PY
+import sys; sys.path.insert(0, "$here")
+from pool_files import write_pool
+unscored = [0] * 7
+write_pool(sys.argv[1], weights=[1, 2, 0, 0, 0, 0, 0], enabled=[1, 1, 0, 0, 0, 0, 0],
+           persons=[("Alice", [("Ann Shared", 5), ("Bo One", 12)], 0),
+                    ("Bob", [("Ann Shared", 5), ("Cy Two", 13)], 0)],
+           players=[(name, team, unscored, True, 0)
+                    for name, team in [("Ann Shared", 5), ("Bo One", 12), ("Cy Two", 13)]])
 PY
 
 # expect_pool "<player: name team goals assists active points>..." "<person totals>"
 expect_pool() {
-  python3 - "$work/pool" "$1" "$2" <<'PY' || fail "the pool files do not read back as expected"
-import struct, sys, os
-os.chdir(sys.argv[1])
-sizes = {"PART1.PLX": 20, "PART2.PLX": 7, "PART3.PLX": 20790, "PART4.PLX": 30000}
-for file, size in sizes.items():
-    assert os.path.getsize(file) == size, f"{file} has {os.path.getsize(file)} bytes"
-part1 = struct.unpack("<10h", open("PART1.PLX", "rb").read())
-assert part1 == (2, 2, 3, 1, 2, 0, 0, 0, 0, 0), part1
-assert open("PART2.PLX", "rb").read() == bytes([1, 1, 0, 0, 0, 0, 0])
-part3, part4 = open("PART3.PLX", "rb").read(), open("PART4.PLX", "rb").read()
-def text(data, at):
-    return data[at + 1:at + 1 + data[at]].decode()
+  python3 - "$work/pool" "$1" "$2" <<PY || fail "the pool files do not read back as expected"
+import sys; sys.path.insert(0, "$here")
+from pool_files import read_pool
+pool = read_pool(sys.argv[1])
+assert pool["weights"] == [1, 2, 0, 0, 0, 0, 0], pool["weights"]
+assert pool["enabled"] == [True, True] + [False] * 5, pool["enabled"]
+assert [(person[0], len(person[1])) for person in pool["persons"]] == [("Alice", 2), ("Bob", 2)]
 players = []
-for j in range(3):
-    slot = part4[50 * j:50 * j + 50]
-    team, assists, goals, *others = struct.unpack("<8h", slot[31:47])
+for name, team, stats, active, points in pool["players"]:
+    assists, goals, *others = stats
     assert others == [0] * 5, others
-    players.append(f"{text(slot, 0)} {team} {goals} {assists} {slot[47]} {struct.unpack('<h', slot[48:50])[0]}")
-totals = [str(struct.unpack("<h", part3[693 * i + 691:693 * i + 693])[0]) for i in range(2)]
-assert [text(part3, 0), text(part3, 693)] == ["Alice", "Bob"]
+    players.append(f"{name} {team} {goals} {assists} {int(active)} {points}")
+totals = [str(person[2]) for person in pool["persons"]]
 expected_players = sys.argv[2].split(";")
 assert players == expected_players, f"players {players}, not {expected_players}"
 assert totals == sys.argv[3].split(), f"totals {totals}, not {sys.argv[3]}"
