@@ -16,6 +16,9 @@ struct Prompt {
   std::string_view text;  // empty: the caller has written the prompt itself
 };
 
+// An entry field inside an operation's panel: yellow on blue.
+inline constexpr Colours kPanelEntryColours{14, 1};
+
 struct EntryField {
   int column;
   int row;
