@@ -283,6 +283,8 @@ bool WritePoolFiles() {
   return true;
 }
 
-void SavePool() {
-  if (!WritePoolFiles()) ShowFileMessage(kSaveErrorMessage);
+bool SavePool() {
+  if (WritePoolFiles()) return true;
+  ShowFileMessage(kSaveErrorMessage);
+  return false;
 }

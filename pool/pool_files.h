@@ -11,7 +11,8 @@ void LoadPool();
 
 // Writes thePool as a new set of files replacing the old set; when that fails it shows
 // "Error while saving. Please check drive." and the old set stays as it was. Touches no flag.
-void SavePool();
+// True when the new set is saved, so a caller can tell that the pool is not on disk.
+bool SavePool();
 
 // SavePool without any screen, for the end of a run that cannot use one. True when the
 // new set is in place (or certain to be put in place by the next load or save).

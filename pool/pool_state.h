@@ -152,5 +152,6 @@ struct PoolState {
 extern PoolState thePool;
 // A pool exists for this run. Never set back to false.
 extern bool poolInMemory;
-// The pool changed since it was loaded or created, so it is saved at Quit.
+// The pool in memory is not the one on disk (it was updated, or the save that ends
+// setup failed), so it is saved at Quit.
 extern bool poolChanged;
