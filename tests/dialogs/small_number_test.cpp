@@ -15,13 +15,6 @@ class ReadSmallNumberTest : public ToolkitTest {
     ClearArea(1, 1, 80, 25, 11, 1);
     backend.RecordScreens();
   }
-  // The screen as the key after the first press of key found it.
-  const ScreenBuffer& ScreenAfter(int key) const {
-    const auto& screens = backend.ScreensAtKeys();
-    size_t i = 0;
-    while (screens.at(i).key != key) ++i;
-    return screens.at(i + 1).screen;
-  }
 };
 
 struct NumberEntry {

@@ -38,6 +38,14 @@ class ToolkitTest : public ::testing::Test, private FreshRun {
     return BackgroundPicture(TheScreen(), x1, y1, x2, y2);
   }
 
+  // The screen as the key after the first press of key found it (screens recorded).
+  const ScreenBuffer& ScreenAfter(int key) const {
+    const auto& screens = backend.ScreensAtKeys();
+    size_t i = 0;
+    while (screens.at(i).key != key) ++i;
+    return screens.at(i + 1).screen;
+  }
+
   HeadlessBackend backend;
 
  private:
