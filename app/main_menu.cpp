@@ -11,6 +11,7 @@
 #include "reports/leaders_screen.h"
 #include "reports/person_stats_screen.h"
 #include "reports/scorers_screen.h"
+#include "setup/setup_pool.h"
 #include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
@@ -36,11 +37,17 @@ void QuitPucktally() {
   if (poolChanged) SavePool();
 }
 
+// Setup cannot be left half way: it always ends with a complete pool in memory.
+void SetupNewPool() {
+  SetupPool();
+  poolInMemory = true;
+}
+
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Load Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
-     "Hockey Pool already created!  Hit any key to return to Main Menu.", nullptr},
+     "Hockey Pool already created!  Hit any key to return to Main Menu.", SetupNewPool},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},
     {"   View Pool Leaders", Guard::NeedsPool, kNoPool, ShowPoolLeaders},
     {"   View Top Scoring Players", Guard::NeedsPool, kNoPool, ShowTopScorers},

@@ -1,0 +1,114 @@
+#include "setup/roster.h"
+
+#include <string_view>
+#include <utility>
+
+#include "pool/pool_state.h"
+#include "setup/setup_screen.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr Colours kNoticeColours{15, 1};  // white on blue
+constexpr Colours kDoneColours{15, 4};    // white on red
+
+struct ProgressLine {
+  int row;  // "Done!" stands on the row below
+  std::string_view text;
+};
+
+constexpr ProgressLine kPersonProgress{14, "Initializing Person # "};
+constexpr ProgressLine kCollectProgress{16, "Setting up Hockey Player # "};
+constexpr ProgressLine kSortProgress{18, "Sorting Hockey Players "};
+constexpr ProgressLine kStatsProgress{20, "Initializing Hockey Player # "};
+
+// Written over the previous line without clearing the row, so a shorter number leaves
+// the end of a longer one standing. The sort writes one of these before every
+// comparison, hundreds of thousands in a large pool: nothing here allocates (the number's
+// text fits a string's own buffer) and the backend shows the row by frames.
+void WriteProgress(const ProgressLine& line, int number) {
+  PlaceConsoleCursor(kSetupTextColumn, line.row);
+  WriteConsole(line.text);
+  WriteConsole(IntToText(number));
+  EndConsoleLine();
+}
+
+void MarkDone(const ProgressLine& line) {
+  WriteAt(kSetupTextColumn, line.row + 1, kDoneColours, "Done!");
+}
+
+bool SamePlayer(const PlayerRecord& player, const ShortName& name, int16_t team) {
+  return player.name == name && player.team == team;
+}
+
+bool InRoster(const ShortName& name, int16_t team, int count) {
+  for (int j = 1; j <= count; ++j)
+    if (SamePlayer(thePool.players[j], name, team)) return true;
+  return false;
+}
+
+}  // namespace
+
+void BuildRoster() {
+  WriteAt(kSetupTextColumn, 10, kNoticeColours, "Pucktally is setting itself up.");
+  WriteAt(kSetupTextColumn, 11, kNoticeColours, "This may take awhile.  Please be patient.");
+  ResetPersonPoints();
+  CollectDistinctPlayers();
+  SortPlayersByTeam();
+  ResetPlayerStats();
+}
+
+void ResetPersonPoints() {
+  for (int i = 1; i <= thePool.personCount; ++i) {
+    thePool.persons[i].points = 0;
+    WriteProgress(kPersonProgress, i);
+  }
+  MarkDone(kPersonProgress);
+}
+
+void CollectDistinctPlayers() {
+  int count = 0;
+  for (int i = 1; i <= thePool.personCount; ++i) {
+    const PersonRecord& person = thePool.persons[i];
+    for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) {
+      if (InRoster(person.picks[pick], person.pickTeams[pick], count)) continue;
+      PlayerRecord& added = thePool.players[++count];
+      added.name = person.picks[pick];
+      added.team = person.pickTeams[pick];
+      WriteProgress(kCollectProgress, count);
+    }
+  }
+  thePool.playerCount = static_cast<int16_t>(count);
+  MarkDone(kCollectProgress);
+}
+
+void SortPlayersByTeam() {
+  // An exchange sort: equal teams are never exchanged, which keeps a team's players in
+  // their order of first appearance. Only name and team move; the next step sets the rest.
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (int i = 1; i < thePool.playerCount; ++i) {
+      WriteProgress(kSortProgress, i);
+      PlayerRecord& first = thePool.players[i];
+      PlayerRecord& second = thePool.players[i + 1];
+      if (first.team > second.team) {
+        std::swap(first.name, second.name);
+        std::swap(first.team, second.team);
+        exchanged = true;
+      }
+    }
+  }
+  MarkDone(kSortProgress);
+}
+
+void ResetPlayerStats() {
+  for (int j = 1; j <= thePool.playerCount; ++j) {
+    PlayerRecord& player = thePool.players[j];
+    player.stats = {};
+    player.active = true;
+    player.points = 0;
+    WriteProgress(kStatsProgress, j);
+  }
+  MarkDone(kStatsProgress);
+}

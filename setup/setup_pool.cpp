@@ -1,0 +1,33 @@
+#include "setup/setup_pool.h"
+
+#include "pool/pool_files.h"
+#include "pool/pool_state.h"
+#include "setup/people_entry.h"
+#include "setup/pool_rules.h"
+#include "setup/roster.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr Colours kTitleColours{4, 1};  // red on blue
+// A background above 7 makes the message blink on a text-mode display.
+constexpr Colours kSavePromptColours{4, 15};  // red on white
+
+}  // namespace
+
+void SetupPool() {
+  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
+  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Setup Hockey Pool");
+  ClearArea(2, 3, 79, 24, kPanelColours);
+  AskPoolSize();
+  AskScoringRules();
+  EnterPeopleAndPicks();
+  BuildRoster();
+  ShowMessageAndWait(kMessageColumn, 23, kMessageColours,
+                     "Hockey Pool Setup Complete.  Hit any key for Main Menu.");
+  ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
+                     "Prepare to SAVE your hockey pool.  Hit ANY key to save.");
+  // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
+  if (!SavePool()) poolChanged = true;
+  ClosePanel();
+}
