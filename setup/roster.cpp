@@ -1,5 +1,8 @@
 #include "setup/roster.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -24,13 +27,13 @@ constexpr ProgressLine kStatsProgress{20, "Initializing Hockey Player # "};
 
 // Written over the previous line without clearing the row, so a shorter number leaves
 // the end of a longer one standing. The sort writes one of these before every
-// comparison, hundreds of thousands in a large pool: nothing here allocates (the number's
-// text fits a string's own buffer) and the backend shows the row by frames.
+// comparison, hundreds of thousands in a large pool, so the line is put together on the
+// stack and written as one change; the backend shows the row by frames.
 void WriteProgress(const ProgressLine& line, int number) {
-  PlaceConsoleCursor(kSetupTextColumn, line.row);
-  WriteConsole(line.text);
-  WriteConsole(IntToText(number));
-  EndConsoleLine();
+  std::array<char, 48> text;
+  char* end = std::copy(line.text.begin(), line.text.end(), text.begin());
+  end = std::to_chars(end, text.end(), number).ptr;
+  WriteConsoleLine(kSetupTextColumn, line.row, std::string_view(text.begin(), end));
 }
 
 void MarkDone(const ProgressLine& line) {

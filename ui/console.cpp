@@ -12,6 +12,31 @@ void ScrollConsoleUp() {
   std::fill(cells.end() - kScreenColumns, cells.end(), kConsoleBlank);
 }
 
+void MoveConsoleCursor(int column, int row) {
+  TheScreen().cursorColumn = std::clamp(column, 1, kScreenColumns);
+  TheScreen().cursorRow = std::clamp(row, 1, kScreenRows);
+}
+
+void StartNextConsoleLine() {
+  ScreenBuffer& screen = TheScreen();
+  screen.cursorColumn = 1;
+  if (screen.cursorRow == kScreenRows)
+    ScrollConsoleUp();
+  else
+    ++screen.cursorRow;
+}
+
+void PutConsoleText(std::string_view text) {
+  ScreenBuffer& screen = TheScreen();
+  for (unsigned char glyph : text) {
+    screen.At(screen.cursorColumn, screen.cursorRow) = Cell{glyph, 0x07, true};
+    if (screen.cursorColumn == kScreenColumns)
+      StartNextConsoleLine();
+    else
+      ++screen.cursorColumn;
+  }
+}
+
 }  // namespace
 
 void ClearConsole() {
@@ -20,29 +45,23 @@ void ClearConsole() {
 }
 
 void PlaceConsoleCursor(int column, int row) {
-  TheScreen().cursorColumn = std::clamp(column, 1, kScreenColumns);
-  TheScreen().cursorRow = std::clamp(row, 1, kScreenRows);
+  MoveConsoleCursor(column, row);
   NoteScreenChanged();
 }
 
 void EndConsoleLine() {
-  ScreenBuffer& screen = TheScreen();
-  screen.cursorColumn = 1;
-  if (screen.cursorRow == kScreenRows)
-    ScrollConsoleUp();
-  else
-    ++screen.cursorRow;
+  StartNextConsoleLine();
   NoteScreenChanged();
 }
 
 void WriteConsole(std::string_view text) {
-  ScreenBuffer& screen = TheScreen();
-  for (unsigned char glyph : text) {
-    screen.At(screen.cursorColumn, screen.cursorRow) = Cell{glyph, 0x07, true};
-    if (screen.cursorColumn == kScreenColumns)
-      EndConsoleLine();
-    else
-      ++screen.cursorColumn;
-  }
+  PutConsoleText(text);
+  NoteScreenChanged();
+}
+
+void WriteConsoleLine(int column, int row, std::string_view text) {
+  MoveConsoleCursor(column, row);
+  PutConsoleText(text);
+  StartNextConsoleLine();
   NoteScreenChanged();
 }

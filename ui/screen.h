@@ -41,6 +41,8 @@ void ClearConsole();
 void PlaceConsoleCursor(int column, int row);
 void WriteConsole(std::string_view text);  // at the cursor, which moves on
 void EndConsoleLine();
+// The three above as one change to the screen, for a line rewritten many times a frame.
+void WriteConsoleLine(int column, int row, std::string_view text);
 
 // The same operations with a named colour pair.
 inline void WriteAt(int column, int row, Colours colours, std::string_view text) {

@@ -12,17 +12,19 @@ namespace {
 
 using Picks = std::vector<std::pair<std::string, int>>;  // name and team
 
-// Keeps the number each progress line writes on one row, in the order written: the row
-// itself cannot tell, since a shorter number leaves the end of a longer one standing.
+// Keeps the number each progress line of one row shows, in the order written. A progress
+// line is one change to the screen, after which the cursor stands at the start of the
+// next row, until the step's "Done!" stands there. (A shorter number leaves the end of a
+// longer one standing, so the numbers read right only below 10.)
 class ProgressWatch : public HeadlessBackend {
  public:
   ProgressWatch(int row, std::string_view text)
       : row_(row), numberColumn_(2 + static_cast<int>(text.size())) {}
   void ScreenChanged() override {
     const ScreenBuffer& screen = TheScreen();
-    // Right after the number is written the cursor stands just behind it.
-    if (screen.cursorRow == row_ && screen.cursorColumn > numberColumn_)
-      numbers.push_back(TextToInt(RowText(screen, row_, numberColumn_, screen.cursorColumn - 1)));
+    if (screen.cursorRow != row_ + 1 || screen.cursorColumn != 1) return;
+    if (RowText(screen, row_ + 1, 2, 6) == "Done!") return;
+    numbers.push_back(TextToInt(RowText(screen, row_, numberColumn_, numberColumn_)));
   }
   std::vector<int> numbers;
 

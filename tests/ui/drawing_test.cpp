@@ -61,6 +61,29 @@ TEST_F(DrawingTest, ConsoleWritesInTheTerminalsColoursWrapsAndScrolls) {
   EXPECT_TRUE(TheScreen().At(1, 24).consoleColours);
 }
 
+// Counts the changes to the screen that the toolkit reports.
+class ChangeCounter : public HeadlessBackend {
+ public:
+  void ScreenChanged() override { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(DrawingTest, AConsoleLineIsPlaceWriteAndEndAsOneChange) {
+  FillArea(1, 1, 80, 25, 15, 1, 177);
+  PlaceConsoleCursor(2, 18);
+  WriteConsole("Sorting 12");
+  EndConsoleLine();
+  const ScreenBuffer stepByStep = TheScreen();
+  FillArea(1, 1, 80, 25, 15, 1, 177);
+  ChangeCounter counter;
+  ScopedBackend counted(counter);
+  WriteConsoleLine(2, 18, "Sorting 12");
+  EXPECT_TRUE(TheScreen() == stepByStep);
+  EXPECT_EQ(counter.changes, 1);
+  EXPECT_EQ(TheScreen().cursorColumn, 1);
+  EXPECT_EQ(TheScreen().cursorRow, 19);
+}
+
 class KeyboardTest : public ToolkitTest {};
 
 TEST_F(KeyboardTest, PauseOrKeyRunsItsFullTimeWithoutAKey) {
