@@ -9,10 +9,13 @@ void AddSizeKeys(HeadlessBackend& backend, int people, int picks) {
 
 void AddRuleKeys(HeadlessBackend& backend, const TypedWeights& weights) {
   for (int weight : weights) {
-    if (weight == kNoPoints)
+    if (weight == kNoPoints) {
       backend.AddText("n");
-    else
-      backend.AddText("Y" + std::to_string(weight) + "\r");
+    } else {
+      backend.AddText("Y");
+      backend.AddText(std::to_string(weight));
+      backend.AddText("\r");
+    }
   }
   backend.AddKeys({kKeySpace});
 }
