@@ -18,7 +18,7 @@ class ReadSmallNumberTest : public ToolkitTest {
 };
 
 struct NumberEntry {
-  const char* name;
+  const char* what;
   std::vector<int> keys;  // typed, Enter or Esc included
   int value;              // what is returned
   bool refused;           // the message is shown once, then 10 is typed
@@ -65,6 +65,6 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberEntry{"ElevenRefused", {'1', '1', '\r'}, 0, true},
                       NumberEntry{"MinusOneRefused", {'-', '1', '\r'}, 0, true},
                       NumberEntry{"EscRefused", {'5', 27}, 0, true}),
-    [](const ::testing::TestParamInfo<NumberEntry>& info) { return info.param.name; });
+    NamedByWhat());
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(ChooseTeamTest, TheFieldHoldsTwoCharactersRightAfterThePrompt) {
 }
 
 struct TeamEntry {
-  const char* name;
+  const char* what;
   std::vector<int> keys;  // what is typed before the number that is then accepted
 };
 
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TeamEntry{"Zero", {'0', '\r'}}, TeamEntry{"TwentyFive", {'2', '5', '\r'}},
                       TeamEntry{"MinusThree", {'-', '3', '\r'}}, TeamEntry{"Empty", {'\r'}},
                       TeamEntry{"Letters", {'a', 'b', '\r'}}, TeamEntry{"Esc", {'4', 27}}),
-    [](const ::testing::TestParamInfo<TeamEntry>& info) { return info.param.name; });
+    NamedByWhat());
 
 class AcceptedTeams : public ChooseTeamTest, public ::testing::WithParamInterface<int> {};
 

@@ -83,8 +83,8 @@ expect_counts 2 2 2
 before=$(cd "$work/pool" && md5sum PART*.PLX)
 quit_program
 [ "$(cd "$work/pool" && md5sum PART*.PLX)" = "$before" ] || fail "the saved setup was written again"
-[ "$(ls "$work/pool" | xargs)" = "PART1.PLX PART2.PLX PART3.PLX PART4.PLX" ] ||
-  fail "files: $(ls "$work/pool")"
+[ -z "$(ls "$work/pool" | grep -v -x -e 'PART[1-4].PLX' -e PLX.LOCK)" ] ||
+  fail "files left beside the pool: $(ls "$work/pool")"
 
 # The largest pool, each person's keys typed ahead in one go.
 start_program

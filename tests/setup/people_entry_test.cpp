@@ -71,7 +71,7 @@ TEST_F(PeopleEntryTest, AnnouncesThePicksWithTheNameJoinedToAnS) {
 }
 
 struct RefusedName {
-  const char* name;
+  const char* what;
   bool person;  // the person's name, or else the pick's
   std::vector<int> keys;
 };
@@ -108,13 +108,13 @@ TEST_P(RefusedNames, ShowTheirOwnMessageAndAskAgain) {
   EXPECT_EQ(RowText(askedAgain, 24, 2, 51), std::string(50, ' ')) << "the message is taken off";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EnterPeopleAndPicks, RefusedNames,
-    ::testing::Values(RefusedName{"EmptyPersonName", true, {kKeyEnter}},
-                      RefusedName{"EscInPersonName", true, {'A', 'l', kKeyEsc}},
-                      RefusedName{"EmptyPickName", false, {kKeyEnter}},
-                      RefusedName{"EscInPickName", false, {'B', kKeyEsc}}),
-    [](const ::testing::TestParamInfo<RefusedName>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EnterPeopleAndPicks, RefusedNames,
+                         ::testing::Values(RefusedName{"EmptyPersonName", true, {kKeyEnter}},
+                                           RefusedName{
+                                               "EscInPersonName", true, {'A', 'l', kKeyEsc}},
+                                           RefusedName{"EmptyPickName", false, {kKeyEnter}},
+                                           RefusedName{"EscInPickName", false, {'B', kKeyEsc}}),
+                         NamedByWhat());
 
 TEST_F(PeopleEntryTest, ANameOfBlanksIsANameAndIsKeptAsTyped) {
   SizePool(1, 1);
@@ -188,7 +188,7 @@ TEST_F(PeopleEntryTest, TheSamePickTwiceIsStoredTwice) {
 }
 
 struct TwoTypings {
-  const char* name;
+  const char* what;
   const char* first;
   const char* second;
   const char* stored;  // what the first is stored as
@@ -218,6 +218,6 @@ INSTANTIATE_TEST_SUITE_P(
         TwoTypings{"AfterAnApostropheAreOne", "o'connor", "O'Connor", "O'connor", 1},
         TwoTypings{"AfterADigitAreOne", "2nd line", "2ND LINE", "2Nd Line", 1},
         TwoTypings{"ABlankMissingAfterAFullStopIsTwo", "st. louis", "st.louis", "St. Louis", 2}),
-    [](const ::testing::TestParamInfo<TwoTypings>& info) { return info.param.name; });
+    NamedByWhat());
 
 }  // namespace

@@ -55,7 +55,7 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBEEBB
 }
 
 struct SizeEntry {
-  const char* name;
+  const char* what;
   bool people;  // the people question, or else the picks question
   std::vector<int> keys;
   int accepted;  // 0: refused, and then 1 is typed
@@ -118,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeEntry{"EmptyPicksRefused", false, {'\r'}, 0},
                       SizeEntry{"LettersForPicksRefused", false, {'a', '\r'}, 0},
                       SizeEntry{"EscForPicksRefused", false, {kKeyEsc}, 0}),
-    [](const ::testing::TestParamInfo<SizeEntry>& info) { return info.param.name; });
+    NamedByWhat());
 
 struct ScoringRow {
-  const char* name;
+  const char* what;
   StatCategory category;
   const char* question;
   int answerColumn;
@@ -187,11 +187,11 @@ TEST_P(ScoringQuestions, AreAskedInDisplayOrderAtTheirPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(AskScoringRules, ScoringQuestions, ::testing::Range(1, kCategoryCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) {
-                           return kScoringRows[info.param - 1].name;
+                           return kScoringRows[info.param - 1].what;
                          });
 
 struct Answer {
-  const char* name;
+  const char* what;
   int key;
   bool yes;
 };
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"Blank", kKeySpace, false}, Answer{"OtherLetter", 'j', false},
                       Answer{"FunctionKey", kKeyF1, false},
                       Answer{"MouseButton", kMouseEnter, false}),
-    [](const ::testing::TestParamInfo<Answer>& info) { return info.param.name; });
+    NamedByWhat());
 
 TEST_F(PoolRulesTest, AnEmptyValueGivesAnEnabledCategoryWorthNothing) {
   backend.AddText("nY\rnnnnn");

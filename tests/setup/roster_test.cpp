@@ -79,7 +79,7 @@ TEST_F(RosterTest, ARosterInTeamOrderTakesOnePass) {
 }
 
 struct SamePlayerCase {
-  const char* name;
+  const char* what;
   std::vector<Picks> people;
   Picks roster;
   std::vector<int> collected;  // the numbers the "Setting up" line writes
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {{{"Al Bo", 7}, {"AL BO", 7}}},
                                      {{"Al Bo", 7}, {"AL BO", 7}},
                                      {1, 2}}),
-    [](const ::testing::TestParamInfo<SamePlayerCase>& info) { return info.param.name; });
+    NamedByWhat());
 
 TEST_F(RosterTest, OnePersonWithOnePickSortsNothingAndMarksEveryStepDone) {
   GivePicks({{{"Solo Pick", 9}}});

@@ -147,8 +147,7 @@ TEST_F(SetupPoolTest, ReplacesThePoolFilesOfAnEarlierRunWithoutAQuestion) {
   ChooseQuit();
   RunMainMenu();
   EXPECT_EQ(backend.KeysLeft(), 0u) << "no key beyond the setup's own";
-  EXPECT_EQ(DirectoryListing(),
-            (std::vector<std::string>{"PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"}));
+  EXPECT_EQ(FileSizes(), (std::vector<size_t>{20, 7, 20790, 30000}));
   EXPECT_EQ(LoadedInAFreshRun().persons[1].name.Text(), "Ann Lee");
 }
 
@@ -170,7 +169,7 @@ class FailedSetupSave : public SetupPoolTest {
  protected:
   void SetUp() override {
     SetupPoolTest::SetUp();
-    disk_.failCall = 1;  // the first file call of the run is the setup's save
+    disk_.failCalls = {1};  // the first file call of the run is the setup's save
     ChooseSetup(kTwoPeople, kSomeWeights);
     backend.AddKeys({kKeyF10});  // ends the save-error message
   }
@@ -200,7 +199,7 @@ TEST_F(FailedSetupSave, ShowsTheErrorClosesThePanelAndQuitWritesThePool) {
 TEST_F(FailedSetupSave, AClosedTerminalSavesThePoolAsQuitWould) {
   // The keys run out at the main menu: the terminal has gone away there.
   EXPECT_THROW(RunMainMenu(), std::runtime_error);
-  EXPECT_TRUE(DirectoryListing().empty());
+  EXPECT_EQ(FileSizes(), (std::vector<size_t>{0, 0, 0, 0})) << "nothing saved yet";
   SaveCompletedUpdate();
   EXPECT_EQ(LoadedInAFreshRun().persons[1].picks[2].Text(), "Mario Lemieux");
 }
