@@ -6,6 +6,8 @@
 # Usage: setup_e2e.sh <path to pucktally>
 program=$(realpath "$1")
 source "$(dirname "$0")/tmux_session.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+command -v python3 >/dev/null || { echo "python3 is not installed"; exit 77; }
 
 start_program() {  # in a new empty pool folder
   rm -rf "$work/pool"
@@ -17,15 +19,13 @@ start_program() {  # in a new empty pool folder
 }
 type_text() { t send-keys -t setup -l "$1"; }
 press() { t send-keys -t setup "$@"; }
-expect_pool_files() {  # the four files at their sizes
-  local sizes
-  sizes=$(cd "$work/pool" && stat -c %s PART1.PLX PART2.PLX PART3.PLX PART4.PLX | tr '\n' ' ')
-  [ "$sizes" = "20 7 20790 30000 " ] || fail "pool file sizes: $sizes"
-}
-expect_counts() {  # expect_counts <people> <picks> <players>: the head of PART1.PLX
-  local head
-  head=$(od -An -tu2 -N6 "$work/pool/PART1.PLX" | xargs)
-  [ "$head" = "$1 $2 $3" ] || fail "PART1.PLX starts with $head, not $1 $2 $3"
+expect_saved_pool() {  # expect_saved_pool <python checks of `pool`>: files of their sizes
+  python3 - "$work/pool" <<PY || fail "the pool files do not hold the pool typed in"
+import sys; sys.path.insert(0, "$here")
+from pool_files import read_pool
+pool = read_pool(sys.argv[1])
+$1
+PY
 }
 quit_program() {
   press F9
@@ -78,8 +78,13 @@ wait_for "Prepare to SAVE your hockey pool.  Hit ANY key to save."
 expect_cell 24 2 "P 31 47 blink"
 press Space
 wait_for "F1    Load Hockey Pool"
-expect_pool_files
-expect_counts 2 2 2
+expect_saved_pool '
+assert pool["weights"] == [0, 3, 0, 0, 0, 0, 0], pool["weights"]
+assert pool["enabled"] == [False, True] + [False] * 5, pool["enabled"]
+picks = [("Wayne Gretzky", 6), ("Mario Lemieux", 19)]
+assert pool["persons"] == [("Ann Lee", picks, 0), ("Bo", picks, 0)], pool["persons"]
+assert pool["players"] == [("Wayne Gretzky", 6, [0] * 7, True, 0),
+                           ("Mario Lemieux", 19, [0] * 7, True, 0)], pool["players"]'
 before=$(cd "$work/pool" && md5sum PART*.PLX)
 quit_program
 [ "$(cd "$work/pool" && md5sum PART*.PLX)" = "$before" ] || fail "the saved setup was written again"
@@ -109,11 +114,15 @@ press Space
 wait_for "Prepare to SAVE your hockey pool."
 press Space
 wait_for "F1    Load Hockey Pool"
-expect_pool_files
-expect_counts 30 20 600
-# Player 1 of the roster (at offset 0 of PART4.PLX) is the first pick typed for team 1.
-[ "$(dd if="$work/pool/PART4.PLX" bs=1 skip=1 count=10 2>/dev/null)" = "Player 576" ] ||
-  fail "the roster does not start with Player 576"
-[ "$(od -An -tu2 -j31 -N2 "$work/pool/PART4.PLX" | xargs)" = 1 ] || fail "player 1 is not on team 1"
+expect_saved_pool '
+persons = pool["persons"]
+assert len(persons) == 30 and all(len(picks) == 20 for _, picks, _ in persons)
+assert persons[29][1][19] == ("Player 600", 1), persons[29][1][19]
+players = pool["players"]
+assert len(players) == 600, len(players)
+# Team order, and within a team the order typed: team 1 holds players 576 to 600.
+assert [name for name, *_ in players[:25]] == [f"Player {k}" for k in range(576, 601)]
+assert [team for _, team, *_ in players] == sorted(team for _, team, *_ in players)
+assert all(stats == [0] * 7 and active and points == 0 for _, _, stats, active, points in players)'
 quit_program
 echo "PASS (the largest pool took $((SECONDS - started)) s)"
