@@ -55,6 +55,7 @@ expect_files() {  # expect_files <setup | season>: the four pool files, byte for
       fail "PART$part.PLX after $1 differs (offset, expected, found): $(cmp -l "$work/expected/PART$part.PLX" "$pool/PART$part.PLX" | head -5 | tr '\n' ' ')"
   done
 }
+pool_file_times() { (cd "$pool" && stat -c '%n %y' PART?.PLX); }
 printed_size() { stat -c %s "$pool/LPT1.TXT" 2>/dev/null || echo 0; }
 wait_for_printed() {  # wait_for_printed <bytes>: up to 10 s for LPT1.TXT to hold that many
   for _ in $(seq 1000); do
@@ -246,8 +247,9 @@ mapfile -t people < <(season people)
 start_evening
 set_up_pool
 expect_files setup
+times=$(pool_file_times)
 quit_evening
-expect_files setup
+[ "$(pool_file_times)" = "$times" ] || fail "Quit wrote the pool that setup had just saved"
 
 # The season: two updates, the report screens, the printed reports; Quit saves.
 start_evening
@@ -261,10 +263,12 @@ expect_files season
 expect_printed
 
 # The next evening shows what the season left, and quitting writes nothing.
+times=$(pool_file_times)
 start_evening
 load_pool
 view_reports "${people[@]}"
 quit_evening
+[ "$(pool_file_times)" = "$times" ] || fail "Quit wrote a pool that was only loaded and viewed"
 expect_files season
 expect_printed
 echo "PASS"
