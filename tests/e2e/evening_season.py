@@ -3,8 +3,8 @@
 
 evening_e2e.sh types this season into the real program and compares what the program
 shows, saves and prints with what this model says. Nothing here comes from the program:
-the roster, the points, the four pool files and the printed reports are all computed
-below from the rules as a user of the pool knows them.
+the roster, the points and the printed reports are all computed below from the rules
+as a user of the pool knows them, and the pool files from their layout (pool_files.py).
 
   evening_season.py setup                       the answers to the setup questions
   evening_season.py values <update> <name> <team name>
@@ -18,8 +18,9 @@ below from the rules as a user of the pool knows them.
                                                 the report screens: rows as "row<TAB>text of columns 2 to 79"
 """
 
-import struct
 import sys
+
+from pool_files import write_pool
 
 # The 24 teams: number, full name, code.
 TEAMS = [
@@ -188,34 +189,6 @@ def pool_before(update):
     return pool
 
 
-# The four files, field by field, little-endian; bytes without meaning are zero.
-def short_name(text):
-    raw = text.encode("ascii")
-    return bytes([len(raw)]) + raw + bytes(30 - len(raw))
-
-
-def pool_files(pool):
-    picks = len(pool.people[0][1])
-    part1 = struct.pack("<3h", len(pool.people), picks, len(pool.players))
-    part1 += struct.pack("<7h", *pool.weight)
-    part2 = bytes(1 if e else 0 for e in pool.enabled)
-    part3 = b""
-    for name, person_picks, points in pool.people:
-        slot = short_name(name)
-        slot += b"".join(short_name(p) for p, _ in person_picks) + short_name("") * (20 - picks)
-        slot += struct.pack("<20h", *([t for _, t in person_picks] + [0] * (20 - picks)))
-        slot += struct.pack("<h", points)
-        part3 += slot
-    part3 += bytes(693 * (30 - len(pool.people)))
-    part4 = b""
-    for name, team, stats, active, points in pool.players:
-        part4 += short_name(name) + struct.pack("<8h", team, *stats)
-        part4 += bytes([1 if active else 0]) + struct.pack("<h", points)
-    part4 += bytes(50 * (600 - len(pool.players)))
-    assert [len(p) for p in (part1, part2, part3, part4)] == [20, 7, 20790, 30000]
-    return [part1, part2, part3, part4]
-
-
 # The ranked lists: repeated passes exchanging neighbours only when the first has fewer points.
 def ranked(entries, points_of):
     entries = list(entries)
@@ -375,9 +348,7 @@ def main(argv):
             print(team)
     elif command == "files":
         pool = set_up() if argv[2] == "setup" else season()
-        for part, data in enumerate(pool_files(pool), 1):
-            with open(f"{argv[3]}/PART{part}.PLX", "wb") as out:
-                out.write(data)
+        write_pool(argv[3], pool.weight, pool.enabled, pool.people, pool.players)
     elif command == "printed":
         pool = season()
         with open(argv[2], "wb") as out:
