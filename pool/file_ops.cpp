@@ -113,6 +113,10 @@ class RealFiles : public FileOps {
     return RetryInterrupted([&] { return flock(file, LOCK_EX | LOCK_NB); }) == 0;
   }
 
+  bool TryShareLock(int file) override {
+    return RetryInterrupted([&] { return flock(file, LOCK_SH | LOCK_NB); }) == 0;
+  }
+
   void Pause(int milliseconds) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   }

@@ -51,6 +51,9 @@ class FileOps {
   // Takes the lock of the lock file for this handle, unless another handle holds it;
   // never waits.
   virtual bool TryLock(int file) = 0;
+  // Takes a shared lock of a file opened for reading, unless a handle holds the lock
+  // that TryLock takes; never waits. Also let go of by Close.
+  virtual bool TryShareLock(int file) = 0;
   // Lets the time pass.
   virtual void Pause(int milliseconds) = 0;
 };

@@ -63,19 +63,27 @@ constexpr const char* kLockFile = "PLX.LOCK";
 constexpr int kLockPauseMilliseconds = 50;
 constexpr int kLockPauses = 60;
 
-constexpr std::string_view kNoPoolMessage = "No Hockey Pool has been previously saved!!!";
-constexpr std::string_view kReadErrorMessage = "Error while reading. Please check drive.";
 constexpr std::string_view kSaveErrorMessage = "Error while saving. Please check drive.";
 
 void ShowFileMessage(std::string_view text) {
   ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);
 }
 
+// A load or save holds the lock alone; a look that writes nothing shares it with other
+// such looks, and takes it only on a lock file that is there already.
+enum class LockKind { Alone, Shared };
+
 // The pool's lock, held from the start of a load or save to its end when it could be had.
 class PoolLock {
  public:
-  explicit PoolLock(FileOps& files) : files_(files), handle_(files.OpenLockFile(kLockFile)) {
-    for (int pause = 0; handle_ >= 0 && !files_.TryLock(handle_); ++pause) {
+  PoolLock(FileOps& files, LockKind kind)
+      : files_(files),
+        handle_(kind == LockKind::Alone ? files.OpenLockFile(kLockFile)
+                                        : files.OpenForReading(kLockFile)) {
+    const auto take = [&] {
+      return kind == LockKind::Alone ? files_.TryLock(handle_) : files_.TryShareLock(handle_);
+    };
+    for (int pause = 0; handle_ >= 0 && !take(); ++pause) {
       if (pause == kLockPauses)
         Release();
       else
@@ -238,7 +246,7 @@ LoadResult ReadSavedPool(FileOps& files, PoolState& loaded) {
   if (files.Find(kLockFile) == Presence::Absent &&
       files.Find(kPoolFiles[0].name) == Presence::Absent)
     return LoadResult::NoPool;
-  const PoolLock lock(files);
+  const PoolLock lock(files, LockKind::Alone);
   if (!lock.Held() || !FinishCommittedSave(files)) return LoadResult::Unreadable;
   // No marker is left now, so any temporaries are from a save that never committed.
   AbandonSave(files);
@@ -248,7 +256,51 @@ LoadResult ReadSavedPool(FileOps& files, PoolState& loaded) {
   return DecodePool(image, loaded) ? LoadResult::Loaded : LoadResult::Unreadable;
 }
 
+// The saved pool as it stands, with nothing finished, removed or written.
+SavedPool LookAtSavedPool(FileOps& files, PoolState& pool) {
+  switch (files.Find(kCommitMarker)) {
+    case Presence::Present:
+      return SavedPool::SaveUnfinished;
+    case Presence::Unknown:
+      return SavedPool::Damaged;
+    case Presence::Absent:
+      break;
+  }
+  // Without the marker any temporaries belong to a save that never committed: the pool
+  // files themselves are the saved pool.
+  PoolImage image;
+  switch (ReadPoolFiles(files, image)) {
+    case LoadResult::NoPool:
+      return SavedPool::Absent;
+    case LoadResult::Unreadable:
+      return SavedPool::Damaged;
+    case LoadResult::Loaded:
+      break;
+  }
+  return DecodePool(image, pool) ? SavedPool::Read : SavedPool::Damaged;
+}
+
 }  // namespace
+
+SavedPool ReadPoolWithoutWriting(PoolState& pool) {
+  FileOps& files = TheFileOps();
+  switch (files.Find(kLockFile)) {
+    case Presence::Present: {
+      const PoolLock lock(files, LockKind::Shared);
+      return lock.Held() ? LookAtSavedPool(files, pool) : SavedPool::Damaged;
+    }
+    case Presence::Absent: {
+      const SavedPool found = LookAtSavedPool(files, pool);
+      // Every save makes the lock file before anything else and nothing removes it: while
+      // it is still missing, no save began during the reading. Once it is there, the
+      // files are read again under its lock.
+      return files.Find(kLockFile) == Presence::Absent ? found : ReadPoolWithoutWriting(pool);
+    }
+    case Presence::Unknown:
+      break;
+  }
+  return SavedPool::Damaged;
+}
 
 // The message waits for a key, so it is shown once the lock is let go.
 void LoadPool() {
@@ -269,7 +321,7 @@ void LoadPool() {
 
 bool WritePoolFiles() {
   FileOps& files = TheFileOps();
-  const PoolLock lock(files);
+  const PoolLock lock(files, LockKind::Alone);
   // A committed earlier save is finished first: its temporaries are about to be reused.
   if (!lock.Held() || !FinishCommittedSave(files) || !AbandonSave(files)) return false;
   PoolImage image;

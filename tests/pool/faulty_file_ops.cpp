@@ -83,6 +83,10 @@ bool FaultyFileOps::TryLock(int file) {
   return Allow(FileCall::TryLock, file) && RealFileOps().TryLock(file);
 }
 
+bool FaultyFileOps::TryShareLock(int file) {
+  return Allow(FileCall::TryShareLock, file) && RealFileOps().TryShareLock(file);
+}
+
 void FaultyFileOps::Pause(int milliseconds) {
   if (Allow(FileCall::Pause, "")) pausedMilliseconds += milliseconds;
 }

@@ -27,6 +27,7 @@ enum class FileCall {
   SyncDirectory,
   OpenLockFile,
   TryLock,
+  TryShareLock,
   Pause
 };
 
@@ -60,6 +61,7 @@ class FaultyFileOps : public FileOps {
   bool SyncDirectory() override;
   int OpenLockFile(const std::string& name) override;
   bool TryLock(int file) override;
+  bool TryShareLock(int file) override;
   void Pause(int milliseconds) override;
 
  private:
