@@ -20,13 +20,14 @@ void DrawPrompt() {
   WriteAt(13, 16, kPanelColours, "Enter name of person :");
 }
 
-int16_t FindPerson(std::string_view name) {
+}  // namespace
+
+int16_t FindPersonNamed(std::string_view typed) {
+  const std::string name = ProperCase(typed);
   for (int16_t number = 1; number <= thePool.personCount; ++number)
     if (thePool.persons[number].name.Text() == name) return number;
   return 0;
 }
-
-}  // namespace
 
 int16_t AskForPerson() {
   DrawPrompt();
@@ -36,7 +37,7 @@ int16_t AskForPerson() {
       Refusal{kMessageColumn, kMenuMessageRow, "Inappropriate Response.  Hit any key to continue."},
       [](std::string_view) { return true; });
   CursorOff();
-  const int16_t person = FindPerson(ProperCase(typed));
+  const int16_t person = FindPersonNamed(typed);
   if (person == 0)
     ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
                        "Person Not FOUND! Hit any key to continue.");
