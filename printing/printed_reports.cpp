@@ -92,8 +92,10 @@ void PrintTopScorers() {
 }
 
 void PrintPersonStats() {
-  const int16_t number = AskForPerson();
-  if (number == 0) return;
+  if (const int16_t person = AskForPerson(); person != 0) PrintPersonReport(person);
+}
+
+void PrintPersonReport(int16_t number) {
   const PersonRecord& person = thePool.persons[number];
   PrintHeading(person.name.Text());
   PrintText("Hockey Players :");
