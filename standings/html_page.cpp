@@ -1,0 +1,132 @@
+#include "standings/html_page.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "pool/pool_state.h"
+#include "standings/standings_tables.h"
+#include "standings/utf8_text.h"
+#include "ui/text.h"
+
+namespace {
+
+constexpr std::string_view kPageStart = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Hockey Pool Standings</title>
+<style>
+body { font-family: system-ui, sans-serif; line-height: 1.35; color: #111; background: #fff;
+  max-width: 60rem; margin: 0 auto; padding: 0.75rem; }
+h1 { font-size: 1.5rem; margin: 0.25rem 0 0.5rem; }
+h2 { font-size: 1.2rem; margin: 1.5rem 0 0.5rem; border-bottom: 2px solid #1a4d8f; }
+h3 { font-size: 1.05rem; margin: 1rem 0 0.25rem; }
+p { margin: 0.25rem 0; }
+.scroll { overflow-x: auto; }
+table { border-collapse: collapse; font-size: 0.9rem; }
+th, td { padding: 0.3rem 0.5rem; border-bottom: 1px solid #ccc; text-align: left; }
+th { background: #e8eef7; white-space: nowrap; }
+.num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+tr.eliminated td { color: #666; font-style: italic; }
+@media (max-width: 30rem) {
+  body { padding: 0.4rem; }
+  th, td { padding: 0.25rem 0.2rem; font-size: 0.8rem; }
+  .secondary { display: none; }
+}
+@media print {
+  body { max-width: none; padding: 0; font-size: 10pt; }
+  .scroll { overflow: visible; }
+  th { background: none; }
+  tr, .person { break-inside: avoid; }
+  h2, h3 { break-after: avoid; }
+}
+</style>
+</head>
+<body>
+<h1>Hockey Pool Standings</h1>
+<p class="legend">Players whose team is out of the playoffs are shown in italics, with
+&ldquo;no&rdquo; under Active.</p>
+)";
+
+constexpr std::string_view kPageEnd = "</body>\n</html>\n";
+
+// Text as it must stand in an element or in a quoted attribute.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+void AppendCell(std::string& page, std::string_view tag, const TableColumn& column,
+                std::string_view text) {
+  page += "<";
+  page += tag;
+  if (column.numeric) page += " class=\"num\"";
+  if (column.secondary) page += " class=\"secondary\"";
+  if (tag == "th") page += " scope=\"col\"";
+  page += ">" + Escaped(text) + "</";
+  page += tag;
+  page += ">";
+}
+
+std::string TableHtml(const Table& table) {
+  std::string page = "<div class=\"scroll\"><table>\n<thead><tr>";
+  for (const TableColumn& column : table.columns) AppendCell(page, "th", column, column.title);
+  page += "</tr></thead>\n<tbody>\n";
+  for (const TableRow& row : table.rows) {
+    page += row.eliminated ? "<tr class=\"eliminated\">" : "<tr>";
+    for (size_t i = 0; i < row.cells.size(); ++i)
+      AppendCell(page, "td", table.columns[i], row.cells[i]);
+    page += "</tr>\n";
+  }
+  page += "</tbody>\n</table></div>\n";
+  return page;
+}
+
+void AppendSection(std::string& page, std::string_view id, std::string_view heading,
+                   std::string_view body) {
+  page += "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(heading) + "</h2>\n";
+  page += body;
+  page += "</section>\n";
+}
+
+std::string PersonHtml(int16_t person) {
+  const PersonRecord& record = thePool.persons[person];
+  return "<article class=\"person\">\n<h3>" + Escaped(Utf8FromCp437(record.name.Text())) +
+         "</h3>\n<p class=\"total\">Total Points Accumulated : " + IntToText(record.points) +
+         "</p>\n" + TableHtml(PicksTable(person)) + "</article>\n";
+}
+
+}  // namespace
+
+std::string StandingsPage() {
+  std::string page(kPageStart);
+  AppendSection(page, "leaders", "Pool Leaders", TableHtml(LeadersTable()));
+  AppendSection(page, "scorers", "Hockey Player Scoring Leaders", TableHtml(ScorersTable()));
+  std::string people;
+  for (int16_t person = 1; person <= thePool.personCount; ++person) people += PersonHtml(person);
+  AppendSection(page, "people", "Individual Statistics", people);
+  page += kPageEnd;
+  return page;
+}

@@ -1,0 +1,109 @@
+#include "standings/standings_tables.h"
+
+#include <string_view>
+
+#include "pool/player_lookup.h"
+#include "pool/pool_state.h"
+#include "pool/ranked_lists.h"
+#include "pool/teams.h"
+#include "standings/utf8_text.h"
+#include "ui/text.h"
+
+namespace {
+
+const TableColumn kRank{"Rank", true};
+const TableColumn kPoints{"Points", true};
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The team columns, the player, the enabled categories' counts, points and Active.
+std::vector<TableColumn> PlayerColumns() {
+  std::vector<TableColumn> columns = {{"Team"}, {"Team Name", false, true}, {"Player"}};
+  for (StatCategory category : kDisplayOrder)
+    if (thePool.rules.enabled[category])
+      columns.push_back({Trimmed(CategoryInfo(category).header), true});
+  columns.push_back(kPoints);
+  columns.push_back({"Active"});
+  return columns;
+}
+
+// The cells of PlayerColumns for a player of a team; player 0 is none: blank facts.
+void AddPlayerCells(TableRow& row, const ShortName& name, int16_t team, int16_t player) {
+  const TeamRow& teamRow = LookupTeam(team);
+  row.cells.push_back(std::string(teamRow.teamCode));
+  row.cells.push_back(std::string(teamRow.teamName));
+  row.cells.push_back(Utf8FromCp437(name.Text()));
+  const PlayerRecord* record = player != 0 ? &thePool.players[player] : nullptr;
+  for (StatCategory category : kDisplayOrder)
+    if (thePool.rules.enabled[category])
+      row.cells.push_back(record ? IntToText(record->stats[category]) : "");
+  row.cells.push_back(record ? IntToText(record->points) : "");
+  row.cells.push_back(!record ? "" : record->active ? "yes" : "no");
+  row.eliminated = record && !record->active;
+}
+
+// An empty table whose first column is `first`, then those of PlayerColumns.
+Table PlayerTable(const TableColumn& first) {
+  Table table{{first}, {}};
+  const std::vector<TableColumn> playerColumns = PlayerColumns();
+  table.columns.insert(table.columns.end(), playerColumns.begin(), playerColumns.end());
+  return table;
+}
+
+const TableColumn kPick{"Pick", true};
+
+}  // namespace
+
+Table LeadersTable() {
+  Table table{{kRank, {"Name"}, kPoints}, {}};
+  const LeaderList leaders = BuildLeaderList();
+  for (int rank = 1; rank <= leaders.count; ++rank) {
+    const LeaderEntry& entry = leaders.entries[rank];
+    table.rows.push_back(
+        {{IntToText(rank), Utf8FromCp437(entry.name.Text()), IntToText(entry.points)}});
+  }
+  return table;
+}
+
+Table ScorersTable() {
+  Table table = PlayerTable(kRank);
+  const ScorerList scorers = BuildScorerList();
+  for (int rank = 1; rank <= scorers.count; ++rank) {
+    const ScorerEntry& entry = scorers.entries[rank];
+    TableRow row{{IntToText(rank)}};
+    AddPlayerCells(row, entry.name, entry.team, FindPlayerForPick(entry.name, entry.team));
+    table.rows.push_back(row);
+  }
+  return table;
+}
+
+Table PicksTable(int16_t person) {
+  Table table = PlayerTable(kPick);
+  const PersonRecord& record = thePool.persons[person];
+  for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) {
+    TableRow row{{IntToText(pick)}};
+    const ShortName& name = record.picks[pick];
+    const int16_t team = record.pickTeams[pick];
+    AddPlayerCells(row, name, team, FindPlayerForPick(name, team));
+    table.rows.push_back(row);
+  }
+  return table;
+}
+
+Table PeopleTable() {
+  Table table = PlayerTable(kPick);
+  table.columns.insert(table.columns.begin(), {"Person"});
+  for (int16_t person = 1; person <= thePool.personCount; ++person) {
+    Table picks = PicksTable(person);
+    const std::string name = Utf8FromCp437(thePool.persons[person].name.Text());
+    for (TableRow& row : picks.rows) {
+      row.cells.insert(row.cells.begin(), name);
+      table.rows.push_back(row);
+    }
+  }
+  return table;
+}

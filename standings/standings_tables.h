@@ -1,0 +1,34 @@
+#pragma once
+// The standings of the pool in memory as plain tables, the one layout that every shared
+// form (CSV, the web page) writes out: the people and players in the order of the ranked
+// lists, the counts of the enabled categories in display order, every text in UTF-8.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TableColumn {
+  std::string title;
+  bool numeric = false;    // counts, points and ranks line up on the right
+  bool secondary = false;  // a narrow screen can do without it
+};
+
+struct TableRow {
+  std::vector<std::string> cells;  // one a column
+  bool eliminated = false;         // the player's team is out of the playoffs
+};
+
+struct Table {
+  std::vector<TableColumn> columns;
+  std::vector<TableRow> rows;
+};
+
+// Rank, Name, Points: every person, best first.
+Table LeadersTable();
+// Rank, Team (its code), Team Name, Player, the counts, Points, Active: every player, best first.
+Table ScorersTable();
+// Pick, Team, Team Name, Player, the counts, Points, Active: one person's picks in their
+// order. A pick without its player (only a damaged pool has one) has no counts.
+Table PicksTable(int16_t person);
+// Person and then the columns of PicksTable: every pick of every person, in pool order.
+Table PeopleTable();

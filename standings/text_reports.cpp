@@ -1,0 +1,38 @@
+#include "standings/text_reports.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "pool/pool_state.h"
+#include "printing/printed_reports.h"
+#include "printing/printer_device.h"
+#include "printing/printer_stream.h"
+
+namespace {
+
+// Always ready; a failed write shows in the stream's error state, checked at the end.
+class StandardOutputPrinter : public PrinterDevice {
+ public:
+  uint8_t Status() override { return kPrinterReady; }
+  void Reset() override {}
+  void BeginReport(std::string_view) override {}
+  bool Write(std::string_view bytes) override {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  }
+  bool FinishReport() override { return true; }
+};
+
+}  // namespace
+
+// The reports follow one another as they would on paper.
+void PrintReportsToStandardOutput(StandingsReport report, int16_t person) {
+  StandardOutputPrinter printer;
+  UsePrinterDevice(printer);
+  if (report == StandingsReport::Every || report == StandingsReport::Leaders) PrintPoolLeaders();
+  if (report == StandingsReport::Every || report == StandingsReport::Scorers) PrintTopScorers();
+  if (report == StandingsReport::People && person == 0)
+    for (int16_t everyone = 1; everyone <= thePool.personCount; ++everyone)
+      PrintPersonReport(everyone);
+  if (person != 0) PrintPersonReport(person);
+  ForgetPrinter();
+}

@@ -1,0 +1,94 @@
+#include "standings/write_standings.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "dialogs/person_prompt.h"
+#include "pool/pool_files.h"
+#include "pool/pool_state.h"
+#include "standings/csv_output.h"
+#include "standings/html_page.h"
+#include "standings/standings_tables.h"
+#include "standings/text_reports.h"
+
+namespace {
+
+// pucktally finishes such a save when it next loads or saves; this command writes nothing.
+constexpr std::string_view kUnfinishedSaveMessage =
+    "The last save of this pool was cut short. Start pucktally once in this directory to "
+    "finish it, then try again.";
+
+int Complain(std::string_view text, int status) {
+  std::fprintf(stderr, "%s: %.*s\n", kCommandName, static_cast<int>(text.size()), text.data());
+  return status;
+}
+
+// The problem with the saved pool, or an empty text when it is in thePool.
+std::string_view LoadForReading() {
+  PoolState pool;
+  switch (ReadPoolWithoutWriting(pool)) {
+    case SavedPool::Read:
+      thePool = pool;
+      poolInMemory = true;
+      return {};
+    case SavedPool::Absent:
+      return kNoPoolMessage;
+    case SavedPool::Damaged:
+      return kReadErrorMessage;
+    case SavedPool::SaveUnfinished:
+      return kUnfinishedSaveMessage;
+  }
+  return kReadErrorMessage;
+}
+
+std::string CsvTable(StandingsReport report) {
+  switch (report) {
+    case StandingsReport::Leaders:
+      return CsvOf(LeadersTable());
+    case StandingsReport::Scorers:
+      return CsvOf(ScorersTable());
+    case StandingsReport::People:
+    case StandingsReport::Every:  // the command line asks for one table
+      break;
+  }
+  return CsvOf(PeopleTable());
+}
+
+void WriteToStandardOutput(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
+
+int WriteStandings(const StandingsRequest& request) {
+  if (chdir(request.directory.c_str()) != 0)
+    return Complain(request.directory + ": " + std::strerror(errno), kNoUsablePool);
+  if (const std::string_view problem = LoadForReading(); !problem.empty())
+    return Complain(problem, kNoUsablePool);
+  int16_t person = 0;
+  if (request.person) {
+    person = FindPersonNamed(*request.person);
+    if (person == 0)
+      return Complain("Person Not FOUND! (" + *request.person + ")", kBadCommandLine);
+  }
+  switch (request.format) {
+    case OutputFormat::Text:
+      PrintReportsToStandardOutput(request.report, person);
+      break;
+    case OutputFormat::Csv:
+      WriteToStandardOutput(CsvTable(request.report));
+      break;
+    case OutputFormat::Html:
+      WriteToStandardOutput(StandingsPage());
+      break;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout))
+    return Complain(std::string("the standings could not be written: ") + std::strerror(errno),
+                    kNoUsablePool);
+  return kWritten;
+}
