@@ -1,0 +1,71 @@
+// The command lines pucktally-standings takes, and what each asks for. The refused ones
+// are checked on the command itself, with their messages.
+
+#include "standings/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "tests/support/case_name.h"
+
+namespace {
+
+struct LineCase {
+  const char* what;
+  std::vector<std::string_view> arguments;
+  StandingsRequest request;
+};
+
+class AcceptedLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(AcceptedLine, AsksForWhatItSays) {
+  const CommandLine line = ParseCommandLine(GetParam().arguments);
+  ASSERT_EQ(line.action, CommandLine::Action::Write) << line.problem;
+  const StandingsRequest& expected = GetParam().request;
+  EXPECT_EQ(line.request.format, expected.format);
+  EXPECT_EQ(line.request.report, expected.report);
+  EXPECT_EQ(line.request.person, expected.person);
+  EXPECT_EQ(line.request.directory, expected.directory);
+}
+
+using enum OutputFormat;
+using enum StandingsReport;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, AcceptedLine,
+    ::testing::Values(
+        LineCase{"nothing is the text of the current directory", {}, {Text, Every, {}, "."}},
+        LineCase{"a directory", {"pools/2024"}, {Text, Every, {}, "pools/2024"}},
+        LineCase{"values after blanks",
+                 {"--format", "csv", "--report", "people"},
+                 {Csv, People, {}, "."}},
+        LineCase{"values after equals signs",
+                 {"--format=csv", "--report=scorers", "here"},
+                 {Csv, Scorers, {}, "here"}},
+        LineCase{"the page", {"--format", "html"}, {Html, Every, {}, "."}},
+        LineCase{"a person with a blank", {"--person", "Ann Lee"}, {Text, Every, "Ann Lee", "."}},
+        LineCase{"an empty person", {"--person="}, {Text, Every, "", "."}},
+        LineCase{"the later of two formats",
+                 {"--format", "html", "--format", "text"},
+                 {Text, Every, {}, "."}},
+        LineCase{"a directory after the end of the options",
+                 {"--", "--report"},
+                 {Text, Every, {}, "--report"}}),
+    NamedByWhat());
+
+TEST(HelpAndVersion, WinOverWhatFollowsThem) {
+  const std::vector<std::string_view> help = {"--help", "--bogus"};
+  EXPECT_EQ(ParseCommandLine(help).action, CommandLine::Action::Help);
+  const std::vector<std::string_view> version = {"--format", "csv", "--version", "a", "b"};
+  EXPECT_EQ(ParseCommandLine(version).action, CommandLine::Action::Version);
+  EXPECT_TRUE(kUsageText.starts_with("Usage: pucktally-standings "));
+}
+
+TEST(HelpAndVersion, DoNotWinOverARefusalBeforeThem) {
+  const std::vector<std::string_view> arguments = {"--bogus", "--help"};
+  EXPECT_EQ(ParseCommandLine(arguments).action, CommandLine::Action::Refuse);
+}
+
+}  // namespace
