@@ -80,14 +80,16 @@ std::string Escaped(std::string_view text) {
 
 void AppendCell(std::string& page, std::string_view tag, const TableColumn& column,
                 std::string_view text) {
-  page += "<";
+  std::string classes;
+  if (column.numeric) classes += " num";
+  if (column.secondary) classes += " secondary";
+  page += '<';
   page += tag;
-  if (column.numeric) page += " class=\"num\"";
-  if (column.secondary) page += " class=\"secondary\"";
+  if (!classes.empty()) page.append(" class=\"").append(classes, 1).append("\"");
   if (tag == "th") page += " scope=\"col\"";
-  page += ">" + Escaped(text) + "</";
-  page += tag;
-  page += ">";
+  page += '>';
+  page += Escaped(text);
+  page.append("</").append(tag).append(">");
 }
 
 std::string TableHtml(const Table& table) {
