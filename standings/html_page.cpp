@@ -1,7 +1,10 @@
 #include "standings/html_page.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "pool/pool_state.h"
 #include "standings/standings_tables.h"
@@ -51,29 +54,19 @@ tr.eliminated td { color: #666; font-style: italic; }
 
 constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
-// Text as it must stand in an element or in a quoted attribute.
+// The characters that must not stand as themselves in an element or a quoted attribute.
+constexpr std::pair<char, std::string_view> kEntities[] = {
+    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
+
 std::string Escaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        escaped += c;
-    }
+    const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
+                                     [c](const auto& pair) { return pair.first == c; });
+    if (entity != std::end(kEntities))
+      escaped += entity->second;
+    else
+      escaped += c;
   }
   return escaped;
 }

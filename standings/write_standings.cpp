@@ -34,7 +34,6 @@ std::string_view LoadForReading() {
   switch (ReadPoolWithoutWriting(pool)) {
     case SavedPool::Read:
       thePool = pool;
-      poolInMemory = true;
       return {};
     case SavedPool::Absent:
       return kNoPoolMessage;

@@ -9,6 +9,7 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import unittest
 
 import standings_support as s
 
@@ -66,18 +67,22 @@ class PageReader(html.parser.HTMLParser):
             self.text += data
 
 
-class HtmlPageTest(s.PoolDirectoryTest):
-    def setUp(self):
-        super().setUp()
-        code, self.page, err = s.run("--format", "html", self.directory)
-        self.assertEqual((code, err), (0, ""))
-        self.file = os.path.join(tempfile.mkdtemp(prefix="pucktally-page-"), "standings.html")
-        self.addCleanup(shutil.rmtree, os.path.dirname(self.file))
-        with open(self.file, "wb") as out:
-            out.write(self.page)
+class HtmlPageTest(unittest.TestCase):
+    """One page of the fixture pool, loaded once by the browser for all the checks."""
+
+    @classmethod
+    def setUpClass(cls):
+        directory = tempfile.mkdtemp(prefix="pucktally-page-")
+        cls.addClassCleanup(shutil.rmtree, directory)
+        subprocess.run([s.FIXTURE, directory], check=True)
+        code, cls.page, err = s.run("--format", "html", directory)
+        assert (code, err) == (0, ""), (code, err)
+        cls.file = os.path.join(directory, "standings.html")
+        with open(cls.file, "wb") as out:
+            out.write(cls.page)
         reader = PageReader()
-        reader.feed(chromium("--dump-dom", "file://" + self.file).decode("utf-8"))
-        self.sections = reader.sections
+        reader.feed(chromium("--dump-dom", "file://" + cls.file).decode("utf-8"))
+        cls.sections = reader.sections
 
     def test_leaders_in_the_programs_order(self):
         rows = [tuple(row["cells"]) for row in self.sections["leaders"]["rows"]]
