@@ -3,6 +3,7 @@ nothing on standard output, and nothing written in the pool's directory."""
 
 import os
 import shutil
+import subprocess
 import tempfile
 
 import standings_support as s
@@ -81,6 +82,16 @@ class RefusalTest(s.PoolDirectoryTest):
         for problem, arguments in cases.items():
             with self.subTest(problem=problem):
                 self.expect_refused(arguments, 2, f"pucktally-standings: {problem}\n{TRY_HELP}")
+
+    def test_standings_that_cannot_be_written(self):
+        before = s.snapshot(self.directory)
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([s.COMMAND, "--format", "html", self.directory], stdout=full,
+                                  stderr=subprocess.PIPE, timeout=60)
+        self.assertEqual((done.returncode, done.stderr.decode()),
+                         (1, "pucktally-standings: the standings could not be written:"
+                             " No space left on device\n"))
+        self.assertEqual(s.snapshot(self.directory), before)
 
     def test_help_and_version_write_only_to_standard_output(self):
         for option, start in (("--help", b"Usage: pucktally-standings "),
