@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-constexpr int kNoKey = -1;
+#include "ui/keys.h"
 
 class DisplayBackend {
  public:

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 
-#include "ui/display_backend.h"
 #include "ui/keys.h"
 
 namespace {
@@ -19,7 +18,7 @@ struct KeySequence {
 // Every escape sequence that is a key. CSI forms come from terminals in normal
 // cursor mode, SS3 forms in application mode; Home and End have one pair per
 // family of terminals (xterm, tmux and screen, rxvt, the Linux console).
-constexpr std::array<KeySequence, 40> kSequences = {{
+constexpr auto kSequences = std::to_array<KeySequence>({
     {"\033[A", kKeyUp},       {"\033OA", kKeyUp},       {"\033[B", kKeyDown},
     {"\033OB", kKeyDown},     {"\033[C", kKeyRight},    {"\033OC", kKeyRight},
     {"\033[D", kKeyLeft},     {"\033OD", kKeyLeft},     {"\033[H", kKeyHome},
@@ -34,7 +33,7 @@ constexpr std::array<KeySequence, 40> kSequences = {{
     {"\033[[D", kKeyF1 + 3},  {"\033[[E", kKeyF1 + 4},  {"\033[17~", kKeyF1 + 5},
     {"\033[18~", kKeyF1 + 6}, {"\033[19~", kKeyF1 + 7}, {"\033[20~", kKeyF1 + 8},
     {"\033[21~", kKeyF10},
-}};
+});
 
 // The mouse report flags of the button byte.
 constexpr int kMouseMotionFlag = 32;

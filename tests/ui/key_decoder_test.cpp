@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/display_backend.h"
 #include "ui/keys.h"
 
 namespace {
