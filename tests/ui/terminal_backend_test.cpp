@@ -162,6 +162,7 @@ TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
   pty.Resize(80, 25);
   pty.Type("b");
   EXPECT_EQ(terminal.WaitForKey(-1), 'b');
+  EXPECT_EQ(terminal.WaitForKey(20), kNoKey);  // the screen comes back before a real wait
   EXPECT_TRUE(Contains(pty.TakeOutput(), "Main screen"));
 }
 
