@@ -26,17 +26,9 @@ int PaintIfDue(KeyWaitPorts& ports, FramePacer& pacer, int64_t nowMs) {
 
 }  // namespace
 
-void FramePacer::Changed(int64_t nowMs) {
-  if (unpaintedSinceMs_ < 0) unpaintedSinceMs_ = nowMs;
-}
-
 void FramePacer::WindowChanged(int64_t nowMs) {
   Changed(nowMs);
   windowChanged_ = true;
-}
-
-bool FramePacer::FrameDue(int64_t nowMs) const {
-  return unpaintedSinceMs_ >= 0 && nowMs - unpaintedSinceMs_ >= kFrameMs;
 }
 
 int FramePacer::MsUntilPaint(int64_t nowMs) const {

@@ -16,12 +16,16 @@ class FramePacer {
  public:
   static constexpr int kFrameMs = 16;  // about 60 frames a second
 
-  // The screen changed at nowMs.
-  void Changed(int64_t nowMs);
+  // The screen changed at nowMs. (Inline: asked at every change to the screen.)
+  void Changed(int64_t nowMs) {
+    if (unpaintedSinceMs_ < 0) unpaintedSinceMs_ = nowMs;
+  }
   // The window changed size: the whole screen must be sent again.
   void WindowChanged(int64_t nowMs);
   // During work: whether the oldest change not yet painted is a frame old.
-  bool FrameDue(int64_t nowMs) const;
+  bool FrameDue(int64_t nowMs) const {
+    return unpaintedSinceMs_ >= 0 && nowMs - unpaintedSinceMs_ >= kFrameMs;
+  }
   // Before a wait: 0 to paint now, else how long until a repaint of a changed
   // window may go out.
   int MsUntilPaint(int64_t nowMs) const;

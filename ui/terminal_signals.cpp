@@ -31,6 +31,8 @@ std::atomic<int> gTermination{0};
 std::atomic<int> gResized{0};
 std::atomic<int> gSuspend{0};
 std::atomic<int> gContinued{0};
+// Set by every handler, so the check made at every change to the screen is one load.
+std::atomic<int> gAnyCame{0};
 int gWakePipe[2] = {-1, -1};
 struct sigaction gPreviousActions[NSIG];
 bool gInstalled[NSIG];
@@ -41,6 +43,7 @@ size_t gRestoreLength = 0;
 termios gShellModes;
 
 void Wake() {
+  gAnyCame = 1;
   const int savedErrno = errno;
   const char byte = 0;
   [[maybe_unused]] const ssize_t written = write(gWakePipe[1], &byte, 1);
@@ -131,6 +134,7 @@ void InstallTerminalSignals() {
   gResized = 0;
   gSuspend = 0;
   gContinued = 0;
+  gAnyCame = 0;
   for (int signal : kTerminationSignals) Install(signal, OnTermination);
   Install(SIGWINCH, OnResize);
   if (!StartedIgnored(SIGTSTP)) Install(SIGTSTP, OnSuspend);
@@ -185,6 +189,8 @@ void DrainWake() {
 }
 
 PendingSignals TakePendingSignals() {
+  if (gAnyCame.load(std::memory_order_relaxed) == 0) return {};
+  if (gTermination == 0) gAnyCame = 0;  // before the flags are read, so none is missed
   return {gTermination.load(), gResized.exchange(0) != 0, gSuspend.exchange(0) != 0,
           gContinued.exchange(0) != 0};
 }
