@@ -65,8 +65,8 @@ void Pause(KeyWaitPorts& ports, FramePacer& pacer, int milliseconds) {
   for (;;) {
     ports.ActOnSignals();
     const int64_t now = ports.NowMs();
-    const int paintMs = PaintIfDue(ports, pacer, now);
     if (now >= deadline) return;
+    const int paintMs = PaintIfDue(ports, pacer, now);
     ports.Block(Earliest({deadline - now, paintMs}), false);
   }
 }

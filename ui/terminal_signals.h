@@ -17,8 +17,8 @@
 
 #include <string_view>
 
-// Long enough for a save that waits its turn for the pool files to finish.
-constexpr unsigned kTerminationGraceSeconds = 10;
+// Long enough for a hang-up save that first waits its turn for the pool files.
+constexpr unsigned kTerminationGraceSeconds = 5;
 
 struct PendingSignals {
   int termination = 0;     // SIGHUP, SIGTERM, SIGINT or SIGQUIT; 0: none came
