@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/case_name.h"
 #include "ui/keys.h"
 
 namespace {
@@ -188,7 +189,7 @@ std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
 }
 
 struct MouseCase {
-  const char* name;
+  const char* what;
   int windowColumns;
   int windowRows;
   std::string bytes;
@@ -209,28 +210,29 @@ TEST_P(MouseBounds, HoldsPlacesToTheWindow) {
 INSTANTIATE_TEST_SUITE_P(
     KeyDecoder, MouseBounds,
     ::testing::Values(
-        MouseCase{"NegativeRowIsTheTopRow", 80, 25, "\033[<35;1;1M\033[<35;1;-2147483648M", ""},
-        MouseCase{"NegativePlaceIsTheTopLeft", 80, 25, "\033[<35;40;12M\033[<35;-5;-5M",
+        MouseCase{"negative row is the top row", 80, 25, "\033[<35;1;1M\033[<35;1;-2147483648M",
+                  ""},
+        MouseCase{"negative place is the top left", 80, 25, "\033[<35;40;12M\033[<35;-5;-5M",
                   "Up x11, Left x39"},
-        MouseCase{"ZeroIsTheFirstRowAndColumn", 80, 25, "\033[<35;40;12M\033[<35;0;0M",
+        MouseCase{"zero is the first row and column", 80, 25, "\033[<35;40;12M\033[<35;0;0M",
                   "Up x11, Left x39"},
-        MouseCase{"HugePlaceIsTheBottomRight", 80, 25,
+        MouseCase{"huge place is the bottom right", 80, 25,
                   "\033[<35;1;1M\033[<35;2147483647;2147483647M", "Down x24, Right x79"},
-        MouseCase{"OverflowingNumbersAreFarOutside", 80, 25,
+        MouseCase{"overflowing numbers are far outside", 80, 25,
                   "\033[<35;1;1M\033[<35;99999999999999999999;99999999999999999999M"
                   "\033[<35;-99999999999999999999;-99999999999999999999M",
                   "Down x24, Right x79, Up x24, Left x79"},
-        MouseCase{"AcrossTheWholeWindowAndBack", 80, 25,
+        MouseCase{"across the whole window and back", 80, 25,
                   "\033[<35;1;1M\033[<35;80;25M\033[<35;1;1M",
                   "Down x24, Right x79, Up x24, Left x79"},
-        MouseCase{"AcrossALargerWindow", 200, 60, "\033[<35;1;1M\033[<35;999;999M",
+        MouseCase{"across a larger window", 200, 60, "\033[<35;1;1M\033[<35;999;999M",
                   "Down x59, Right x199"},
-        MouseCase{"PressOutsideTheWindowStillCounts", 80, 25, "\033[<0;-3;99999M", "Enter x1"},
-        MouseCase{"LegacyBytesBelowTheOriginAreTheTopLeft", 80, 25,
+        MouseCase{"press outside the window still counts", 80, 25, "\033[<0;-3;99999M", "Enter x1"},
+        MouseCase{"legacy bytes below the origin are the top left", 80, 25,
                   "\033[M\x43\x2a\x25\033[M\x43\x01\x01", "Up x4, Left x9"},
-        MouseCase{"LegacyPlacesBeyondTheWindowAreItsEdge", 80, 25,
+        MouseCase{"legacy places beyond the window are its edge", 80, 25,
                   "\033[M\x43\x21\x21\033[M\x43\xff\xff", "Down x24, Right x79"}),
-    [](const ::testing::TestParamInfo<MouseCase>& info) { return std::string(info.param.name); });
+    NamedByWhat());
 
 TEST(KeyDecoderTest, HoldsTheLastMousePlaceToAWindowThatShrank) {
   KeyDecoder decoder;

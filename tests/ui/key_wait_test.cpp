@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/toolkit_fixture.h"
 #include "ui/keys.h"
 
 namespace {
@@ -58,7 +59,7 @@ class ScriptedTerminal : public KeyWaitPorts {
   bool swallowing_ = false;
 };
 
-class KeyWaitTest : public ::testing::Test {
+class KeyWaitTest : public ::testing::Test, private FreshRun {
  protected:
   FramePacer pacer;
   KeyDecoder decoder;

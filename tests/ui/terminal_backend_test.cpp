@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/case_name.h"
+#include "tests/support/toolkit_fixture.h"
 #include "tests/ui/pty_terminal.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -35,13 +37,12 @@ bool SetsSgr(const std::string& text, const std::string& parameter) {
   return false;
 }
 
-class TerminalBackendTest : public ::testing::Test {
+class TerminalBackendTest : public ::testing::Test, private FreshRun {
  protected:
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
     unsetenv("TERMINFO");
-    TheScreen() = ScreenBuffer{};
   }
 
   // Letters in changing colours, so no run of equal cells can be shortened.
@@ -292,7 +293,7 @@ TEST_F(TerminalBackendTest, TakesKeysFromTheTerminalsOwnDescription) {
 }
 
 struct UnusableTerminal {
-  const char* name;
+  const char* what;
   const char* term;
   bool inputIsTerminal;
   bool outputIsTerminal;
@@ -335,17 +336,15 @@ TEST_P(NoUsableTerminal, IsRefusedWithOneLineSayingWhatIsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     TerminalBackend, NoUsableTerminal,
-    ::testing::Values(UnusableTerminal{"InputNotATerminal", "xterm-256color", false, true,
+    ::testing::Values(UnusableTerminal{"input not a terminal", "xterm-256color", false, true,
                                        "standard input is not a terminal"},
-                      UnusableTerminal{"OutputNotATerminal", "xterm-256color", true, false,
+                      UnusableTerminal{"output not a terminal", "xterm-256color", true, false,
                                        "standard output is not a terminal"},
-                      UnusableTerminal{"NoCursorAddressing", "dumb", true, true,
+                      UnusableTerminal{"no cursor addressing", "dumb", true, true,
                                        "the terminal of type \"dumb\" cannot place the cursor"},
-                      UnusableTerminal{"UnknownType", "no-such-terminal", true, true,
+                      UnusableTerminal{"unknown type", "no-such-terminal", true, true,
                                        "cannot use the terminal of type \"no-such-terminal\""}),
-    [](const ::testing::TestParamInfo<UnusableTerminal>& info) {
-      return std::string(info.param.name);
-    });
+    NamedByWhat());
 
 TEST_F(TerminalBackendTest, IsRefusedWhenAStandardDescriptorIsClosed) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/case_name.h"
+#include "tests/support/toolkit_fixture.h"
 #include "tests/ui/terminal_child.h"
 #include "ui/screen.h"
 #include "ui/terminal_backend.h"
@@ -46,12 +48,11 @@ void ExpectGivenBack(TerminalChild& child) {
   EXPECT_TRUE(InLineMode(child));
 }
 
-class TerminalSignalsTest : public ::testing::Test {
+class TerminalSignalsTest : public ::testing::Test, private FreshRun {
  protected:
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    TheScreen() = ScreenBuffer{};
   }
 };
 
@@ -117,7 +118,7 @@ TEST_F(TerminalSignalsTest, TakesTheTerminalAgainAfterAStopItCouldNotSee) {
 }
 
 struct EndingSignal {
-  const char* name;
+  const char* what;
   int number;
 };
 
@@ -153,9 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"SIGTRAP", SIGTRAP}, EndingSignal{"SIGILL", SIGILL},
                       EndingSignal{"SIGABRT", SIGABRT}, EndingSignal{"SIGRTMIN", SIGRTMIN},
                       EndingSignal{"SIGRTMAX", SIGRTMAX}),
-    [](const ::testing::TestParamInfo<EndingSignal>& info) {
-      return std::string(info.param.name);
-    });
+    NamedByWhat());
 
 // A FIFO no one writes to: opening it blocks for good.
 class BlockingFifo {
