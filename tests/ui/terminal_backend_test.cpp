@@ -31,8 +31,14 @@ bool SetsSgr(const std::string& text, const std::string& parameter) {
        start = text.find("\033[", start + 1)) {
     const size_t end = text.find_first_not_of("0123456789;", start + 2);
     if (end == std::string::npos || text[end] != 'm') continue;
-    const std::string parameters = ";" + text.substr(start + 2, end - start - 2) + ";";
-    if (Contains(parameters, ";" + parameter + ";")) return true;
+    // Appended piece by piece: "literal" + std::string trips a false -Wrestrict in GCC 12.
+    std::string parameters = ";";
+    parameters.append(text, start + 2, end - start - 2);
+    parameters += ';';
+    std::string wanted = ";";
+    wanted += parameter;
+    wanted += ';';
+    if (Contains(parameters, wanted)) return true;
   }
   return false;
 }
