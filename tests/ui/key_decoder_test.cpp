@@ -16,12 +16,16 @@ using namespace std::string_literals;
 constexpr int kF1 = kKeyF1;
 
 // All bytes arrive at once; keys are taken once every Esc has timed out.
-std::vector<int> DecodeAll(const std::string& bytes) {
-  KeyDecoder decoder;
+std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
   decoder.Feed(bytes, 0);
   std::vector<int> keys;
   for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
   return keys;
+}
+
+std::vector<int> DecodeAll(const std::string& bytes) {
+  KeyDecoder decoder;
+  return DecodeAllIn(decoder, bytes);
 }
 
 struct DecodeCase {
@@ -110,6 +114,17 @@ struct TimingCase {
   std::vector<Step> steps;
 };
 
+void ExpectSteps(KeyDecoder& decoder, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
+    decoder.Feed(step.bytes, step.atMs);
+    std::vector<int> keys;
+    for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
+      keys.push_back(key);
+    EXPECT_EQ(keys, step.keys);
+  }
+}
+
 TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
   const TimingCase cases[] = {
       {"Esc then nothing: a key once the timeout passes",
@@ -125,14 +140,7 @@ TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.what);
     KeyDecoder decoder;
-    for (const Step& step : c.steps) {
-      SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
-      decoder.Feed(step.bytes, step.atMs);
-      std::vector<int> keys;
-      for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
-        keys.push_back(key);
-      EXPECT_EQ(keys, step.keys);
-    }
+    ExpectSteps(decoder, c.steps);
   }
 }
 
@@ -179,13 +187,6 @@ std::string Runs(const std::vector<int>& keys) {
     i = end;
   }
   return runs;
-}
-
-std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
-  decoder.Feed(bytes, 0);
-  std::vector<int> keys;
-  for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
-  return keys;
 }
 
 struct MouseCase {
@@ -292,14 +293,7 @@ TEST(KeyDecoderTest, WaitsForTheRestOfADescribedSequence) {
     KeyDecoder decoder = Vt52Decoder();
     decoder.AddSequence("\033[99", kKeyF1 + 4);
     decoder.AddSequence("\033[99Z", kKeyF1 + 5);
-    for (const Step& step : c.steps) {
-      SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
-      decoder.Feed(step.bytes, step.atMs);
-      std::vector<int> keys;
-      for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
-        keys.push_back(key);
-      EXPECT_EQ(keys, step.keys);
-    }
+    ExpectSteps(decoder, c.steps);
   }
 }
 

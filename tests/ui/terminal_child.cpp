@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,22 +13,12 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/ui/pty_terminal.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kGuard = std::chrono::seconds(20);
-
-// Written behind the child's output, so the test knows it has all of it: the
-// terminal passes bytes on in order.
-constexpr std::string_view kEndMarker = "<<end of output>>";
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written <= 0) throw std::runtime_error("cannot write to the pseudo-terminal");
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-}
 
 }  // namespace
 
@@ -42,6 +33,8 @@ TerminalChild::TerminalChild(const std::function<void(TerminalChild&, int termin
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("cannot fork");
   if (pid_ == 0) {
+    // A test that dies takes its child with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     // Ending signals that dump core must leave no files behind.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
@@ -119,16 +112,16 @@ int TerminalChild::WaitUntilEnded() {
 }
 
 std::string TerminalChild::ReadToMarker() {
-  WriteAll(terminal_, kEndMarker);
+  WriteAll(terminal_, kEndOfOutput);
   const auto deadline = Clock::now() + kGuard;
   size_t end;
-  while ((end = output_.find(kEndMarker)) == std::string::npos) {
+  while ((end = output_.find(kEndOfOutput)) == std::string::npos) {
     if (Clock::now() >= deadline) throw std::runtime_error("the terminal's output never came");
     Drain();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   std::string read = output_.substr(0, end);
-  output_.erase(0, end + kEndMarker.size());
+  output_.erase(0, end + kEndOfOutput.size());
   return read;
 }
 

@@ -70,6 +70,16 @@ void ShowLineAndReportKeys(TerminalChild& child, int terminalFd) {
   terminal.End();
 }
 
+// Keys come raw again, and q ends the run as it should.
+void ExpectKeysToWorkToTheEnd(TerminalChild& child) {
+  child.Type("x");
+  EXPECT_EQ(child.NextReport(), 'x');
+  EXPECT_FALSE(InLineMode(child));
+  child.Type("q");
+  EXPECT_EQ(child.NextReport(), 'q');
+  EXPECT_EQ(child.WaitUntilEnded(), 0);
+}
+
 TEST_F(TerminalSignalsTest, GivesTheTerminalBackOnSuspendAndTakesItAgainOnContinue) {
   TerminalChild child(ShowLineAndReportKeys);
   child.WaitUntilReady();
@@ -84,13 +94,7 @@ TEST_F(TerminalSignalsTest, GivesTheTerminalBackOnSuspendAndTakesItAgainOnContin
   EXPECT_TRUE(Contains(resumed, kAlternateScreen)) << resumed;
   EXPECT_TRUE(Contains(resumed, kKeypadOn)) << resumed;
   child.OutputUntil("Before the stop");  // repainted whole once all is taken again
-  child.Type("x");
-  EXPECT_EQ(child.NextReport(), 'x');
-  EXPECT_FALSE(InLineMode(child));
-
-  child.Type("q");
-  EXPECT_EQ(child.NextReport(), 'q');
-  EXPECT_EQ(child.WaitUntilEnded(), 0);
+  ExpectKeysToWorkToTheEnd(child);
 }
 
 TEST_F(TerminalSignalsTest, TakesTheTerminalAgainAfterAStopItCouldNotSee) {
@@ -109,12 +113,19 @@ TEST_F(TerminalSignalsTest, TakesTheTerminalAgainAfterAStopItCouldNotSee) {
   child.Signal(SIGCONT);
   const std::string resumed = child.OutputUntil("Before the stop");
   EXPECT_TRUE(Contains(resumed, kAlternateScreen)) << resumed;
-  child.Type("y");
-  EXPECT_EQ(child.NextReport(), 'y');
-  EXPECT_FALSE(InLineMode(child));
-  child.Type("q");
-  EXPECT_EQ(child.NextReport(), 'q');
-  EXPECT_EQ(child.WaitUntilEnded(), 0);
+  ExpectKeysToWorkToTheEnd(child);
+}
+
+// Sends the signal to a child that is ready, and expects it to end by the
+// signal endedBy with its terminal given back.
+void ExpectEndedBy(TerminalChild& child, int sent, int endedBy) {
+  child.WaitUntilReady();
+  child.TakeOutput();
+  child.Signal(sent);
+  const int status = child.WaitUntilEnded();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), endedBy);
+  ExpectGivenBack(child);
 }
 
 struct EndingSignal {
@@ -134,13 +145,7 @@ TEST_P(EndingSignals, GiveTheTerminalBackBeforeTheProgramEnds) {
     self.Ready();
     terminal.WaitForKey(-1);
   });
-  child.WaitUntilReady();
-  child.TakeOutput();
-  child.Signal(GetParam().number);
-  const int status = child.WaitUntilEnded();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), GetParam().number);
-  ExpectGivenBack(child);
+  ExpectEndedBy(child, GetParam().number, GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,13 +191,7 @@ TEST_F(TerminalSignalsTest, ATerminationEndsTheProgramEvenInACallThatBlocks) {
     fifo.OpenForGood();
     self.Report('!');  // never: the open does not return
   });
-  child.WaitUntilReady();
-  child.TakeOutput();
-  child.Signal(SIGTERM);
-  const int status = child.WaitUntilEnded();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGTERM);
-  ExpectGivenBack(child);
+  ExpectEndedBy(child, SIGTERM, SIGTERM);
 }
 
 void HangUpSaveThatHangs() { gFifo->OpenForGood(); }
@@ -206,13 +205,7 @@ TEST_F(TerminalSignalsTest, AHangUpSaveThatHangsIsEndedAfterItsGracePeriod) {
     self.Ready();
     terminal.WaitForKey(-1);
   });
-  child.WaitUntilReady();
-  child.TakeOutput();
-  child.Signal(SIGHUP);
-  const int status = child.WaitUntilEnded();
-  ASSERT_TRUE(WIFSIGNALED(status)) << status;
-  EXPECT_EQ(WTERMSIG(status), SIGALRM);
-  ExpectGivenBack(child);
+  ExpectEndedBy(child, SIGHUP, SIGALRM);
   gFifo = nullptr;
 }
 
