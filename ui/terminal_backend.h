@@ -50,7 +50,10 @@ class TerminalBackend : public DisplayBackend, private KeyWaitPorts {
 
   // On SIGHUP, SIGTERM, SIGINT or SIGQUIT the backend, at the next call the
   // program makes to it, gives the terminal back (as End), calls this handler
-  // and exits with code 0. The handler must not use the screen.
+  // and exits with code 0. The handler must not use the screen. A program that
+  // does not get that far, or a handler that does not return, within
+  // kTerminationGraceSeconds of the signal is ended all the same
+  // (ui/terminal_signals.h).
   void SetTerminationHandler(void (*handler)()) { terminationHandler_ = handler; }
 
  private:
