@@ -82,12 +82,16 @@ class PtyWatch {
     close(controller_);
   }
   int Terminal() const { return terminal_; }
-  void Type(std::string_view bytes) {
+  // Returns the write calls it took.
+  long Type(std::string_view bytes) {
+    long calls = 0;
     while (!bytes.empty()) {  // a long paste goes in as the terminal takes it
       const ssize_t written = write(controller_, bytes.data(), bytes.size());
+      ++calls;
       if (written <= 0) throw std::runtime_error("cannot type");
       bytes.remove_prefix(static_cast<size_t>(written));
     }
+    return calls;
   }
   void Resize(int columns, int rows) {
     winsize size{};
@@ -261,8 +265,7 @@ void MeasurePaste(PtyWatch& pty) {
   const int choice = RunMainMenuWith(pty, [&](size_t before) {
     const long writesBefore = WriteCalls();
     const Clock::time_point typed = Clock::now();
-    pty.Type(paste);
-    const long typingWrites = WriteCalls() - writesBefore;
+    const long typingWrites = pty.Type(paste);
     const auto [after, lastArrival] = pty.WaitForOutput(before);
     settleMs = MsBetween(typed, lastArrival);
     bytes = after - before;
