@@ -3,18 +3,22 @@
 //   (a) 100000 writes to one row, frame-limited, against the in-memory screen
 //       alone, and against presenting after every write;
 //   (b) one highlight move in the main menu: bytes sent, key to last byte;
-//   (c) start to first full paint, against a plain ncursesw program.
+//   (c) start to first full paint, against a plain ncursesw program;
+//   (d) a paste of 10000 Down keys in the main menu: time to settle, bytes;
+//   (e) a storm of 20 resizes: time to settle, bytes, against one full paint.
 // Usage: terminal_bench <backend_first_paint> <plain_curses_paint>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -39,6 +43,10 @@ constexpr int kWrites = 100000;
 constexpr int kRepeats = 15;
 constexpr int kMenuMoves = 200;
 constexpr int kStarts = 20;
+constexpr int kPastedKeys = 10000;
+constexpr int kResizes = 20;
+// As a window edge dragged by hand: signals closer than this would merge into one.
+constexpr milliseconds kBetweenResizes{1};
 constexpr milliseconds kQuiet{30};  // no byte for this long: the output is complete
 
 double MsBetween(Clock::time_point from, Clock::time_point to) {
@@ -74,9 +82,23 @@ class PtyWatch {
     close(controller_);
   }
   int Terminal() const { return terminal_; }
-  void Type(std::string_view bytes) {
-    if (write(controller_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-      throw std::runtime_error("cannot type");
+  // Returns the write calls it took.
+  long Type(std::string_view bytes) {
+    long calls = 0;
+    while (!bytes.empty()) {  // a long paste goes in as the terminal takes it
+      const ssize_t written = write(controller_, bytes.data(), bytes.size());
+      ++calls;
+      if (written <= 0) throw std::runtime_error("cannot type");
+      bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return calls;
+  }
+  void Resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(controller_, TIOCSWINSZ, &size);
+    kill(getpid(), SIGWINCH);  // as the terminal tells the program it belongs to
   }
   size_t Bytes() {
     std::lock_guard lock(mutex_);
@@ -133,9 +155,12 @@ struct Run {
 
 // One run of the writes on the installed backend, from a painted backdrop.
 Run TimeWrites(PtyWatch* pty, bool presentEachWrite) {
+  // The backdrop always changes the counter's cells back, so output follows;
+  // it must all have arrived before the loop's own bytes are counted.
+  const size_t beforeBackdrop = pty ? pty->Bytes() : 0;
   FillArea(1, 1, 80, 25, 15, 1, 177);
   Backend().Present(false);
-  const size_t before = pty ? pty->WaitForOutput(0).first : 0;
+  const size_t before = pty ? pty->WaitForOutput(beforeBackdrop).first : 0;
   const Clock::time_point start = Clock::now();
   WriteCounter(presentEachWrite);
   const double ms = MsBetween(start, Clock::now());
@@ -172,15 +197,30 @@ void MeasureWrites(PtyWatch& pty, TerminalBackend& terminal) {
               everyWrite.ms / Median(memory), everyWrite.bytes);
 }
 
-void MeasureMenuMove(PtyWatch& pty) {
+// Runs the main menu (left on the screen when it returns) while the typist
+// drives the terminal from another thread, given the byte count once the menu
+// is painted; the typist ends the menu with Enter. Returns the choice.
+int RunMainMenuWith(PtyWatch& pty, const std::function<void(size_t painted)>& typist) {
   FillArea(1, 1, 80, 25, 15, 1, 177);
   CursorOff();
   MenuRecord menu;
   BuildMainMenu(menu);
+  const size_t before = pty.Bytes();
+  std::thread typing([&] {
+    typist(pty.WaitForOutput(before).first);
+    pty.Type("\r");
+  });
+  int choice = 1;
+  int code = 0;
+  RunMenu(menu, 0, choice, code);
+  typing.join();
+  return choice;
+}
+
+void MeasureMenuMove(PtyWatch& pty) {
   std::vector<double> bytes;
   std::vector<double> latencies;
-  std::thread typist([&] {
-    size_t before = pty.WaitForOutput(pty.Bytes()).first;
+  RunMainMenuWith(pty, [&](size_t before) {
     for (int move = 0; move < kMenuMoves; ++move) {
       const Clock::time_point typed = Clock::now();
       pty.Type("\033[B");
@@ -189,18 +229,75 @@ void MeasureMenuMove(PtyWatch& pty) {
       latencies.push_back(MsBetween(typed, lastArrival));
       before = after;
     }
-    pty.Type("\r");
   });
-  int choice = 1;
-  int code = 0;
-  RunMenu(menu, 1, choice, code);
-  typist.join();
-  DiscardAllPanels();
   std::printf("(b) one highlight move in the main menu (%d moves)\n", kMenuMoves);
   std::printf("    bytes to the terminal: median %.0f, most %.0f (target at most about 140)\n",
               Median(bytes), *std::max_element(bytes.begin(), bytes.end()));
   std::printf("    key to last byte:      median %.3f ms, most %.3f ms (target under 1 ms)\n",
               Median(latencies), *std::max_element(latencies.begin(), latencies.end()));
+}
+
+// The write system calls this process has made (the kernel's count).
+long WriteCalls() {
+  FILE* io = std::fopen("/proc/self/io", "r");
+  if (io == nullptr) return -1;
+  long count = -1;
+  char line[128];
+  while (std::fgets(line, sizeof line, io))
+    if (std::sscanf(line, "syscw: %ld", &count) == 1) break;
+  std::fclose(io);
+  return count;
+}
+
+// The bytes the terminal gets for the whole screen as the menu leaves it.
+size_t FullPaintBytes(PtyWatch& pty, TerminalBackend& terminal) {
+  const size_t before = pty.Bytes();
+  terminal.Present(true);
+  return pty.WaitForOutput(before).first - before;
+}
+
+void MeasurePaste(PtyWatch& pty) {
+  std::string paste;
+  for (int key = 0; key < kPastedKeys; ++key) paste += "\033[B";
+  double settleMs = 0;
+  size_t bytes = 0;
+  long backendWrites = 0;
+  const int choice = RunMainMenuWith(pty, [&](size_t before) {
+    const long writesBefore = WriteCalls();
+    const Clock::time_point typed = Clock::now();
+    const long typingWrites = pty.Type(paste);
+    const auto [after, lastArrival] = pty.WaitForOutput(before);
+    settleMs = MsBetween(typed, lastArrival);
+    bytes = after - before;
+    backendWrites = WriteCalls() - writesBefore - typingWrites;
+  });
+  std::printf("(d) a paste of %d Down keys in the main menu (%zu bytes typed)\n", kPastedKeys,
+              paste.size());
+  std::printf("    paste to last byte: %.2f ms; %zu bytes to the terminal in %ld writes%s\n",
+              settleMs, bytes, backendWrites,
+              choice == 1 + kPastedKeys % kMainMenuItemCount ? "" : "  (WRONG ITEM CHOSEN)");
+}
+
+void MeasureResizeStorm(PtyWatch& pty, TerminalBackend& terminal) {
+  double settleMs = 0;
+  size_t bytes = 0;
+  RunMainMenuWith(pty, [&](size_t before) {
+    const Clock::time_point started = Clock::now();
+    for (int resize = 1; resize <= kResizes; ++resize) {
+      resize % 2 == 1 ? pty.Resize(100, 30) : pty.Resize(kScreenColumns, kScreenRows);
+      std::this_thread::sleep_for(kBetweenResizes);
+    }
+    const auto [after, lastArrival] = pty.WaitForOutput(before);
+    settleMs = MsBetween(started, lastArrival);
+    bytes = after - before;
+  });
+  const size_t fullPaint = FullPaintBytes(pty, terminal);
+  std::printf("(e) a storm of %d resizes in the main menu, one every %lld ms\n", kResizes,
+              static_cast<long long>(kBetweenResizes.count()));
+  std::printf(
+      "    first resize to last byte: %.2f ms; %zu bytes to the terminal, %.1f full paints of "
+      "%zu\n",
+      settleMs, bytes, static_cast<double>(bytes) / static_cast<double>(fullPaint), fullPaint);
 }
 
 int64_t NowNs() {
@@ -270,6 +367,8 @@ int main(int argc, char** argv) {
     TerminalBackend terminal(pty.Terminal(), pty.Terminal());
     MeasureWrites(pty, terminal);
     MeasureMenuMove(pty);
+    MeasurePaste(pty);
+    MeasureResizeStorm(pty, terminal);
     terminal.End();
   }
   MeasureFirstPaint(argv[1], argv[2]);

@@ -4,7 +4,8 @@ namespace {
 
 // Text-mode order (black, blue, green, cyan, red, magenta, brown, light grey)
 // in the terminal's order, where red and blue, cyan and yellow trade places.
-constexpr std::array<int, 8> kTerminalColourOf = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr auto kTerminalColourOf = std::to_array({0, 4, 2, 6, 1, 5, 3, 7});
+static_assert(kTerminalColourOf.size() == 8, "one entry for every text-mode colour");
 
 }  // namespace
 

@@ -11,7 +11,7 @@ struct GlyphForms {
 
 // The control bytes 0 to 31 and 127 are shown as the pictures the PC character
 // set gives them (byte 0 as a blank); frames fall back to + - |, shades to #.
-constexpr std::array<GlyphForms, 256> kGlyphs = {{
+constexpr auto kGlyphs = std::to_array<GlyphForms>({
     {0x0020, ' '},  {0x263A, 'o'}, {0x263B, 'o'}, {0x2665, '*'},
     {0x2666, '*'},  {0x2663, '*'}, {0x2660, '*'}, {0x2022, '.'},  // 0-7
     {0x25D8, '#'},  {0x25CB, 'o'}, {0x25D9, '#'}, {0x2642, 'o'},
@@ -76,7 +76,8 @@ constexpr std::array<GlyphForms, 256> kGlyphs = {{
     {0x2320, '('},  {0x2321, ')'}, {0x00F7, '/'}, {0x2248, '~'},  // 240-247
     {0x00B0, 'o'},  {0x2219, '.'}, {0x00B7, '.'}, {0x221A, 'v'},
     {0x207F, 'n'},  {0x00B2, '2'}, {0x25A0, '#'}, {0x00A0, ' '},  // 248-255
-}};
+});
+static_assert(kGlyphs.size() == 256, "one entry for every byte");
 
 }  // namespace
 

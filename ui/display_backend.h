@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-constexpr int kNoKey = -1;
+#include "ui/keys.h"
 
 class DisplayBackend {
  public:
@@ -14,8 +14,8 @@ class DisplayBackend {
   virtual void Present(bool force) = 0;
   // Called after every change to the buffer; may present, at most once a frame.
   virtual void ScreenChanged() = 0;
-  // Presents, then waits up to timeoutMs (negative: without limit) for one key code.
-  // Returns kNoKey when the time ran out.
+  // Waits up to timeoutMs (negative: without limit) for one key code, the display
+  // brought up to date before the wait blocks. Returns kNoKey when the time ran out.
   virtual int WaitForKey(int timeoutMs) = 0;
   // The toolkit's clock, in milliseconds from an arbitrary start.
   virtual int64_t NowMs() = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 
-#include "ui/display_backend.h"
 #include "ui/keys.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct KeySequence {
 // Every escape sequence that is a key. CSI forms come from terminals in normal
 // cursor mode, SS3 forms in application mode; Home and End have one pair per
 // family of terminals (xterm, tmux and screen, rxvt, the Linux console).
-constexpr std::array<KeySequence, 40> kSequences = {{
+constexpr auto kSequences = std::to_array<KeySequence>({
     {"\033[A", kKeyUp},       {"\033OA", kKeyUp},       {"\033[B", kKeyDown},
     {"\033OB", kKeyDown},     {"\033[C", kKeyRight},    {"\033OC", kKeyRight},
     {"\033[D", kKeyLeft},     {"\033OD", kKeyLeft},     {"\033[H", kKeyHome},
@@ -34,7 +34,7 @@ constexpr std::array<KeySequence, 40> kSequences = {{
     {"\033[[D", kKeyF1 + 3},  {"\033[[E", kKeyF1 + 4},  {"\033[17~", kKeyF1 + 5},
     {"\033[18~", kKeyF1 + 6}, {"\033[19~", kKeyF1 + 7}, {"\033[20~", kKeyF1 + 8},
     {"\033[21~", kKeyF10},
-}};
+});
 
 // The mouse report flags of the button byte.
 constexpr int kMouseMotionFlag = 32;
@@ -52,6 +52,20 @@ bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte
 bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 
 }  // namespace
+
+void KeyDecoder::AddSequence(std::string_view bytes, int code) {
+  if (bytes.size() < 2 || bytes.size() > kLongestSequence || bytes[0] != kEscByte) return;
+  for (const Described& known : described_)
+    if (known.bytes == bytes) return;
+  described_.push_back({std::string(bytes), code});
+}
+
+void KeyDecoder::SetWindowSize(int columns, int rows) {
+  windowColumns_ = std::max(columns, 1);
+  windowRows_ = std::max(rows, 1);
+  mouseColumn_ = std::min(mouseColumn_, windowColumns_);
+  mouseRow_ = std::min(mouseRow_, windowRows_);
+}
 
 void KeyDecoder::Feed(std::string_view bytes, int64_t nowMs) {
   pending_ += bytes;
@@ -103,6 +117,7 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
     keys_.push_back(kKeyEsc);
     return 1;
   }
+  if (const size_t described = DecodeDescribed(nowMs); described != kNotDescribed) return described;
   if (introducer != '[' && introducer != 'O') return 2;  // Alt and a character
 
   // Find the final byte. The Linux console's F1 to F5 put a second '[' before
@@ -142,6 +157,22 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
   return last + 1;
 }
 
+size_t KeyDecoder::DecodeDescribed(int64_t nowMs) {
+  const Described* longest = nullptr;
+  bool mayGrow = false;  // the bytes so far begin a longer described sequence
+  for (const Described& key : described_) {
+    if (std::string_view(pending_).starts_with(key.bytes)) {
+      if (longest == nullptr || key.bytes.size() > longest->bytes.size()) longest = &key;
+    } else if (key.bytes.starts_with(pending_)) {
+      mayGrow = true;
+    }
+  }
+  if (mayGrow && !TimedOut(0, kSequenceTimeoutMs, nowMs)) return 0;
+  if (longest == nullptr) return kNotDescribed;
+  keys_.push_back(longest->code);
+  return longest->bytes.size();
+}
+
 void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released) {
   // "buttons;column;row", all decimal.
   std::array<int, 3> values{};
@@ -149,7 +180,12 @@ void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released) {
   const char* const end = parameters.data() + parameters.size();
   for (size_t i = 0; i < values.size(); ++i) {
     const auto [next, error] = std::from_chars(cursor, end, values[i]);
-    if (error != std::errc{}) return;
+    // A number too large for an int is only far outside the window.
+    if (error == std::errc::result_out_of_range)
+      values[i] =
+          *cursor == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    else if (error != std::errc{})
+      return;
     const bool more = i + 1 < values.size();
     if (more ? next == end || *next != ';' : next != end) return;
     cursor = more ? next + 1 : next;
@@ -158,6 +194,8 @@ void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released) {
 }
 
 void KeyDecoder::DecodeMouse(int buttons, int column, int row, bool released) {
+  column = std::clamp(column, 1, windowColumns_);
+  row = std::clamp(row, 1, windowRows_);
   const bool knewPosition = knowsMouse_;
   const int fromColumn = mouseColumn_;
   const int fromRow = mouseRow_;

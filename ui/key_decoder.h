@@ -3,16 +3,19 @@
 // Pure: the caller reads the bytes and tells the time, so it runs in tests as is.
 //
 // Understood: printable ASCII; CR and LF as Enter; BS and DEL as Backspace;
-// the cursor, editing and F1 to F10 keys of xterm-compatible terminals, tmux,
-// screen and the Linux console (CSI and SS3 forms); SGR and legacy mouse
-// reports. Everything else is dropped whole, never taken for a key: other
+// the key sequences the terminal's own description gives (AddSequence), looked
+// for first; then the cursor, editing and F1 to F10 keys of xterm-compatible
+// terminals, tmux, screen, rxvt and the Linux console (CSI and SS3 forms); SGR
+// and legacy mouse reports. Everything else is dropped whole, never taken for a key: other
 // control bytes, non-ASCII characters, unknown sequences, keys with Shift,
 // Ctrl or Alt (as on a PC, where those keys have codes of their own), and Esc
 // followed at once by another character (Alt and that character).
 //
 // Mouse: the left button pressed is kMouseEnter, the right kMouseEsc; motion
 // gives one code per cell moved, the rows first, then the columns; releases,
-// the wheel and other buttons give nothing.
+// the wheel and other buttons give nothing. A place outside the window counts
+// as the nearest place inside it, so one report gives at most a window's
+// width and height of codes, whatever numbers it holds.
 //
 // A lone Esc is told from the start of a sequence by time: it becomes a key
 // once kEscTimeoutMs pass without a further byte.
@@ -21,6 +24,9 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "ui/cells.h"
 
 class KeyDecoder {
  public:
@@ -29,6 +35,16 @@ class KeyDecoder {
   static constexpr int kEscTimeoutMs = 30;
   // A sequence begun but not finished within this time is dropped.
   static constexpr int kSequenceTimeoutMs = 250;
+
+  // The longest key sequence AddSequence takes.
+  static constexpr size_t kLongestSequence = 16;
+
+  // A sequence the terminal sends for the key code. Only sequences of 2 to
+  // kLongestSequence bytes that begin with Esc are taken: a single byte would
+  // be a key of its own, and the first sequence given for the same bytes holds.
+  void AddSequence(std::string_view bytes, int code);
+  // The window, in cells, that mouse places are held to (at least 1 x 1).
+  void SetWindowSize(int columns, int rows);
 
   // Takes bytes read from the terminal at nowMs.
   void Feed(std::string_view bytes, int64_t nowMs);
@@ -43,9 +59,21 @@ class KeyDecoder {
   // codes; returns how many bytes it used, or 0 when it needs more bytes.
   size_t DecodeHead(int64_t nowMs);
   size_t DecodeEscape(int64_t nowMs);
+  // As DecodeHead, for a sequence of the terminal's description; kNotDescribed
+  // when the pending bytes begin none.
+  size_t DecodeDescribed(int64_t nowMs);
+  static constexpr size_t kNotDescribed = static_cast<size_t>(-1);
   void DecodeSgrMouse(std::string_view parameters, bool released);
   void DecodeMouse(int buttons, int column, int row, bool released);
   bool TimedOut(size_t index, int timeoutMs, int64_t nowMs) const;
+
+  struct Described {
+    std::string bytes;
+    int code;
+  };
+  std::vector<Described> described_;  // from the terminal's description
+  int windowColumns_ = kScreenColumns;
+  int windowRows_ = kScreenRows;
 
   std::string pending_;
   std::deque<int64_t> arrivals_;  // arrival time of each pending byte

@@ -2,6 +2,8 @@
 // Key codes as GetKey gives them: printable ASCII as itself, a few control keys
 // by their ASCII code, extended keys as scan code + 128, mouse actions 128 to 133.
 
+constexpr int kNoKey = -1;  // no key: a wait that ran out, or bytes that are no key yet
+
 constexpr int kKeyBackspace = 8;
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEsc = 27;

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the pool decoder fuzz target with clang's libFuzzer and the address and
-# undefined behaviour checks, then runs it (60 seconds unless a number of seconds is
-# given). Not part of the normal build: it needs clang.
+# Builds the fuzz targets with clang's libFuzzer and the address and undefined
+# behaviour checks, then runs each in turn (60 seconds each unless a number of
+# seconds is given). Not part of the normal build: it needs clang.
 #   tests/fuzz/run.sh [seconds]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -9,13 +9,27 @@ root=$(cd "$here/../.." && pwd)
 out=${PUCKTALLY_FUZZ_DIR:-$root/build-fuzz}
 seconds=${1:-60}
 
-mkdir -p "$out/corpus"
-clang++ -std=c++20 -O1 -g -Wall -Wextra -I"$root" \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  "$here/pool_decoder_fuzz.cpp" "$root/pool/pool_image.cpp" "$root/pool/pool_state.cpp" \
-  "$root/pool/teams.cpp" -o "$out/pool_decoder_fuzz"
+build() {  # build <target> <sources...>
+  target=$1
+  shift
+  clang++ -std=c++20 -O1 -g -Wall -Wextra -I"$root" \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+    "$@" -o "$out/$target"
+}
+run() {  # run <target>: over its own corpus
+  "$out/$1" -max_total_time="$seconds" -print_final_stats=1 "$out/corpus-$1"
+}
+
+mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz"
+build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/pool/pool_image.cpp" \
+  "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
+build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
-printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus/seed-small-pool"
+printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
+# Seeds for the keys: an 80 x 25 window, then reads of a key, a mouse move and a lone Esc.
+printf '\117\030\000\003\033[A\005\016\033[<35;1;1M\033[<35;9;9M\050\001\033' \
+  > "$out/corpus-key_decoder_fuzz/seed-keys"
 
-"$out/pool_decoder_fuzz" -max_total_time="$seconds" -print_final_stats=1 "$out/corpus"
+run pool_decoder_fuzz
+run key_decoder_fuzz

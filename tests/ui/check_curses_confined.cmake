@@ -1,10 +1,17 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when a source outside ui/terminal_backend.* includes a curses header.
+# Fails when a source outside the terminal backend's parts includes a curses header.
 # The benchmark's plain-curses reference program is the one other exception:
 # it exists to be compared with the backend.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.hpp ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.cc ${SOURCE_DIR}/*.c)
-set(allowed ui/terminal_backend.h ui/terminal_backend.cpp bench/plain_curses_paint.cpp)
+set(allowed
+  ui/size_notice.cpp
+  ui/terminal_backend.cpp
+  ui/terminal_check.cpp
+  ui/terminal_keys.cpp
+  ui/terminal_paint.cpp
+  ui/terminal_session.cpp
+  bench/plain_curses_paint.cpp)
 set(curses_include
   "#[ \t]*include[ \t]*(<(ncursesw/|ncurses/)?(n?curses|term|panel|form|menu|termcap|unctrl)\\.h>|\"(ncursesw/|ncurses/)?n?curses\\.h\")")
 set(offenders "")

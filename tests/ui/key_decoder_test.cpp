@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "ui/display_backend.h"
+#include "tests/support/case_name.h"
 #include "ui/keys.h"
 
 namespace {
@@ -15,12 +16,16 @@ using namespace std::string_literals;
 constexpr int kF1 = kKeyF1;
 
 // All bytes arrive at once; keys are taken once every Esc has timed out.
-std::vector<int> DecodeAll(const std::string& bytes) {
-  KeyDecoder decoder;
+std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
   decoder.Feed(bytes, 0);
   std::vector<int> keys;
   for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
   return keys;
+}
+
+std::vector<int> DecodeAll(const std::string& bytes) {
+  KeyDecoder decoder;
+  return DecodeAllIn(decoder, bytes);
 }
 
 struct DecodeCase {
@@ -109,6 +114,17 @@ struct TimingCase {
   std::vector<Step> steps;
 };
 
+void ExpectSteps(KeyDecoder& decoder, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
+    decoder.Feed(step.bytes, step.atMs);
+    std::vector<int> keys;
+    for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
+      keys.push_back(key);
+    EXPECT_EQ(keys, step.keys);
+  }
+}
+
 TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
   const TimingCase cases[] = {
       {"Esc then nothing: a key once the timeout passes",
@@ -124,14 +140,7 @@ TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.what);
     KeyDecoder decoder;
-    for (const Step& step : c.steps) {
-      SCOPED_TRACE("at " + std::to_string(step.atMs) + " ms");
-      decoder.Feed(step.bytes, step.atMs);
-      std::vector<int> keys;
-      for (int key = decoder.Next(step.atMs); key != kNoKey; key = decoder.Next(step.atMs))
-        keys.push_back(key);
-      EXPECT_EQ(keys, step.keys);
-    }
+    ExpectSteps(decoder, c.steps);
   }
 }
 
@@ -147,6 +156,145 @@ TEST(KeyDecoderTest, SaysHowLongUntilTimeSettlesWhatIsPending) {
   decoder.Feed("B", 125);
   EXPECT_EQ(decoder.Next(125), kKeyDown);
   EXPECT_EQ(decoder.MsUntilDecision(125), -1);
+}
+
+// The keys as runs, so that a case of a hundred codes reads as a line:
+// "Down x24, Right x79".
+std::string Runs(const std::vector<int>& keys) {
+  const auto name = [](int key) -> std::string {
+    switch (key) {
+      case kMouseUp:
+        return "Up";
+      case kMouseDown:
+        return "Down";
+      case kMouseLeft:
+        return "Left";
+      case kMouseRight:
+        return "Right";
+      case kMouseEnter:
+        return "Enter";
+      case kMouseEsc:
+        return "Esc";
+      default:
+        return std::to_string(key);
+    }
+  };
+  std::string runs;
+  for (size_t i = 0; i < keys.size();) {
+    size_t end = i;
+    while (end < keys.size() && keys[end] == keys[i]) ++end;
+    runs += (runs.empty() ? "" : ", ") + name(keys[i]) + " x" + std::to_string(end - i);
+    i = end;
+  }
+  return runs;
+}
+
+struct MouseCase {
+  const char* what;
+  int windowColumns;
+  int windowRows;
+  std::string bytes;
+  std::string runs;
+};
+
+class MouseBounds : public ::testing::TestWithParam<MouseCase> {};
+
+// Places outside the window count as its nearest edge, so no report, however
+// odd its numbers, gives more than the window's height and width in codes.
+TEST_P(MouseBounds, HoldsPlacesToTheWindow) {
+  const MouseCase& c = GetParam();
+  KeyDecoder decoder;
+  decoder.SetWindowSize(c.windowColumns, c.windowRows);
+  EXPECT_EQ(Runs(DecodeAllIn(decoder, c.bytes)), c.runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyDecoder, MouseBounds,
+    ::testing::Values(
+        MouseCase{"negative row is the top row", 80, 25, "\033[<35;1;1M\033[<35;1;-2147483648M",
+                  ""},
+        MouseCase{"negative place is the top left", 80, 25, "\033[<35;40;12M\033[<35;-5;-5M",
+                  "Up x11, Left x39"},
+        MouseCase{"zero is the first row and column", 80, 25, "\033[<35;40;12M\033[<35;0;0M",
+                  "Up x11, Left x39"},
+        MouseCase{"huge place is the bottom right", 80, 25,
+                  "\033[<35;1;1M\033[<35;2147483647;2147483647M", "Down x24, Right x79"},
+        MouseCase{"overflowing numbers are far outside", 80, 25,
+                  "\033[<35;1;1M\033[<35;99999999999999999999;99999999999999999999M"
+                  "\033[<35;-99999999999999999999;-99999999999999999999M",
+                  "Down x24, Right x79, Up x24, Left x79"},
+        MouseCase{"across the whole window and back", 80, 25,
+                  "\033[<35;1;1M\033[<35;80;25M\033[<35;1;1M",
+                  "Down x24, Right x79, Up x24, Left x79"},
+        MouseCase{"across a larger window", 200, 60, "\033[<35;1;1M\033[<35;999;999M",
+                  "Down x59, Right x199"},
+        MouseCase{"press outside the window still counts", 80, 25, "\033[<0;-3;99999M", "Enter x1"},
+        MouseCase{"legacy bytes below the origin are the top left", 80, 25,
+                  "\033[M\x43\x2a\x25\033[M\x43\x01\x01", "Up x4, Left x9"},
+        MouseCase{"legacy places beyond the window are its edge", 80, 25,
+                  "\033[M\x43\x21\x21\033[M\x43\xff\xff", "Down x24, Right x79"}),
+    NamedByWhat());
+
+TEST(KeyDecoderTest, HoldsTheLastMousePlaceToAWindowThatShrank) {
+  KeyDecoder decoder;
+  EXPECT_EQ(DecodeAllIn(decoder, "\033[<35;80;25M"), std::vector<int>{});
+  decoder.SetWindowSize(40, 10);
+  EXPECT_EQ(Runs(DecodeAllIn(decoder, "\033[<35;40;10M\033[<35;1;1M")), "Up x9, Left x39");
+}
+
+// Terminals whose keys the fixed table lacks: VT52 cursor keys are Esc and a
+// letter, which would otherwise read as Alt and that letter.
+constexpr std::string_view kVt52Keys[] = {"\033A", "\033B", "\033C", "\033D"};
+
+KeyDecoder Vt52Decoder() {
+  KeyDecoder decoder;
+  const int codes[] = {kKeyUp, kKeyDown, kKeyRight, kKeyLeft};
+  for (int i = 0; i < 4; ++i) decoder.AddSequence(kVt52Keys[i], codes[i]);
+  return decoder;
+}
+
+TEST(KeyDecoderTest, TakesTheSequencesOfTheTerminalsDescription) {
+  KeyDecoder decoder = Vt52Decoder();
+  decoder.AddSequence("\033[2~", kKeyDel);  // the description holds over the fixed table
+  decoder.AddSequence("\033[2~", kKeyIns);  // the first given for the same bytes holds
+  decoder.AddSequence("\033P", kKeyF1);
+  decoder.AddSequence("\033P1", kKeyF1 + 1);  // the longest that matches wins
+  EXPECT_EQ(DecodeAllIn(decoder, "\033Ax\033B\033C\033D\033[2~\033[A\033P\033P1\033z"),
+            (std::vector<int>{kKeyUp, 'x', kKeyDown, kKeyRight, kKeyLeft, kKeyDel, kKeyUp, kKeyF1,
+                              kKeyF1 + 1}));
+}
+
+TEST(KeyDecoderTest, RefusesDescribedSequencesThatWouldHideKeys) {
+  KeyDecoder decoder;
+  decoder.AddSequence("\x08", kKeyLeft);  // a single byte is a key of its own
+  decoder.AddSequence("\033", kKeyF1);
+  decoder.AddSequence("", kKeyF1);
+  decoder.AddSequence("OA", kKeyF1);  // a sequence begins with Esc
+  const std::string tooLong = "\033[" + std::string(KeyDecoder::kLongestSequence - 2, '1') + "X";
+  const std::string longest = "\033[" + std::string(KeyDecoder::kLongestSequence - 3, '1') + "Y";
+  decoder.AddSequence(tooLong, kKeyF1);
+  decoder.AddSequence(longest, kKeyF10);
+  EXPECT_EQ(DecodeAllIn(decoder, "\x08OA\033" + tooLong + longest),
+            (std::vector<int>{kKeyBackspace, 'O', 'A', kKeyEsc, kKeyF10}));
+}
+
+TEST(KeyDecoderTest, WaitsForTheRestOfADescribedSequence) {
+  const TimingCase cases[] = {
+      {"split over two reads", {{0, "\033", {}}, {5, "A", {kKeyUp}}}},
+      {"a longer one begun waits for its end",
+       {{0, "\033[9", {}}, {5, "9", {}}, {10, "Z", {kKeyF1 + 5}}}},
+      {"what a longer one begun gives after the sequence timeout",
+       {{0, "\033[99", {}}, {100, "", {}}, {250, "", {kKeyF1 + 4}}, {260, "x", {'x'}}}},
+      {"after the Esc timeout the letter is a key of its own",
+       {{0, "\033", {}}, {40, "A", {kKeyEsc, 'A'}}}},
+  };
+  for (const TimingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeyDecoder decoder = Vt52Decoder();
+    decoder.AddSequence("\033[99", kKeyF1 + 4);
+    decoder.AddSequence("\033[99Z", kKeyF1 + 5);
+    ExpectSteps(decoder, c.steps);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,6 @@
 #include <csignal>
 #include <stdexcept>
 
-namespace {
-
-// Written behind the program's output, so the reader knows it has all of it:
-// the terminal passes bytes on in order.
-constexpr std::string_view kEndMarker = "<<end of output>>";
-
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -22,8 +16,6 @@ void WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
-
-}  // namespace
 
 PtyTerminal::PtyTerminal(int columns, int rows) {
   winsize size{};
@@ -71,15 +63,15 @@ void PtyTerminal::Resize(int columns, int rows) {
 }
 
 std::string PtyTerminal::TakeOutput() {
-  WriteAll(terminal_, kEndMarker);
+  WriteAll(terminal_, kEndOfOutput);
   std::unique_lock lock(mutex_);
   // A guard against hanging, not a measure of speed.
   const bool complete = arrived_.wait_for(lock, std::chrono::seconds(10), [this] {
-    return output_.find(kEndMarker) != std::string::npos;
+    return output_.find(kEndOfOutput) != std::string::npos;
   });
   if (!complete) throw std::runtime_error("the pseudo-terminal's output never arrived");
-  const size_t end = output_.find(kEndMarker);
+  const size_t end = output_.find(kEndOfOutput);
   std::string taken = output_.substr(0, end);
-  output_.erase(0, end + kEndMarker.size());
+  output_.erase(0, end + kEndOfOutput.size());
   return taken;
 }

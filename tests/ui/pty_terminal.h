@@ -10,6 +10,13 @@
 #include <string_view>
 #include <thread>
 
+// Written behind a program's output, so a reader knows it has all of it: the
+// terminal passes bytes on in order.
+inline constexpr std::string_view kEndOfOutput = "<<end of output>>";
+
+// Writes all the bytes to the descriptor; throws when it cannot.
+void WriteAll(int fd, std::string_view bytes);
+
 class PtyTerminal {
  public:
   PtyTerminal(int columns, int rows);

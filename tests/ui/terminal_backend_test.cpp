@@ -1,6 +1,7 @@
 #include "ui/terminal_backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -8,8 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 
+#include "tests/support/case_name.h"
+#include "tests/support/toolkit_fixture.h"
 #include "tests/ui/pty_terminal.h"
 #include "ui/keys.h"
 #include "ui/screen.h"
@@ -26,18 +31,24 @@ bool SetsSgr(const std::string& text, const std::string& parameter) {
        start = text.find("\033[", start + 1)) {
     const size_t end = text.find_first_not_of("0123456789;", start + 2);
     if (end == std::string::npos || text[end] != 'm') continue;
-    const std::string parameters = ";" + text.substr(start + 2, end - start - 2) + ";";
-    if (Contains(parameters, ";" + parameter + ";")) return true;
+    // Appended piece by piece: "literal" + std::string trips a false -Wrestrict in GCC 12.
+    std::string parameters = ";";
+    parameters.append(text, start + 2, end - start - 2);
+    parameters += ';';
+    std::string wanted = ";";
+    wanted += parameter;
+    wanted += ';';
+    if (Contains(parameters, wanted)) return true;
   }
   return false;
 }
 
-class TerminalBackendTest : public ::testing::Test {
+class TerminalBackendTest : public ::testing::Test, private FreshRun {
  protected:
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
     setenv("LC_ALL", "C.UTF-8", 1);
-    TheScreen() = ScreenBuffer{};
+    unsetenv("TERMINFO");
   }
 
   // Letters in changing colours, so no run of equal cells can be shortened.
@@ -162,6 +173,7 @@ TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
   pty.Resize(80, 25);
   pty.Type("b");
   EXPECT_EQ(terminal.WaitForKey(-1), 'b');
+  EXPECT_EQ(terminal.WaitForKey(20), kNoKey);  // the screen comes back before a real wait
   EXPECT_TRUE(Contains(pty.TakeOutput(), "Main screen"));
 }
 
@@ -242,6 +254,122 @@ TEST_F(TerminalBackendTest, GivesTheTerminalBackOnACrash) {
         std::abort();
       },
       ::testing::ExitedWithCode(0), "crash handed on after restoring the terminal");
+}
+
+// A terminal description of its own, compiled into a folder of its own: xterm
+// with keys the fixed table does not know (VT52's cursor keys among them).
+class DescribedTerminal {
+ public:
+  DescribedTerminal() {
+    char folder[] = "/tmp/pucktally-terminfo-XXXXXX";
+    folder_ = mkdtemp(folder);
+    const std::string source = folder_ + "/described.src";
+    std::FILE* file = std::fopen(source.c_str(), "w");
+    std::fputs(
+        "pucktally-described|xterm with keys of its own,\n"
+        "\tkcuu1=\\EA, kcud1=\\EB, kcuf1=\\EC, kcub1=\\ED, khome=\\EOw, kend=\\EOq,\n"
+        "\tkf1=\\E[1Z, kf10=\\E[10Z, use=xterm-256color,\n",
+        file);
+    std::fclose(file);
+    compiled_ = std::system(("tic -o " + folder_ + " " + source + " 2>/dev/null").c_str()) == 0;
+  }
+  ~DescribedTerminal() { std::filesystem::remove_all(folder_); }
+  bool Compiled() const { return compiled_; }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  bool compiled_ = false;
+};
+
+TEST_F(TerminalBackendTest, TakesKeysFromTheTerminalsOwnDescription) {
+  DescribedTerminal described;
+  ASSERT_TRUE(described.Compiled()) << "tic could not compile the description";
+  setenv("TERMINFO", described.Folder().c_str(), 1);
+  setenv("TERM", "pucktally-described", 1);
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  EXPECT_TRUE(Contains(pty.TakeOutput(), "\033[?1h\033="));  // keypad-transmit mode on
+  pty.Type("\033A\033B\033C\033D\033Ow\033Oq\033[1Z\033[10Z\033[A");
+  for (int expected :
+       {kKeyUp, kKeyDown, kKeyRight, kKeyLeft, kKeyHome, kKeyEnd, kKeyF1, kKeyF10, kKeyUp})
+    EXPECT_EQ(terminal.WaitForKey(-1), expected);
+  terminal.End();
+  EXPECT_TRUE(Contains(pty.TakeOutput(), "\033[?1l\033>"));  // and off again
+}
+
+struct UnusableTerminal {
+  const char* what;
+  const char* term;
+  bool inputIsTerminal;
+  bool outputIsTerminal;
+  const char* message;
+};
+
+class NoUsableTerminal : public TerminalBackendTest,
+                         public ::testing::WithParamInterface<UnusableTerminal> {};
+
+// Refused before anything is drawn or changed: no byte reaches the terminal
+// and the signal handlers stay as they were.
+TEST_P(NoUsableTerminal, IsRefusedWithOneLineSayingWhatIsMissing) {
+  const UnusableTerminal& c = GetParam();
+  setenv("TERM", c.term, 1);
+  PtyTerminal pty(80, 25);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  std::FILE* file = std::tmpfile();
+  const int input = c.inputIsTerminal ? pty.Terminal() : pipeEnds[0];
+  const int output = c.outputIsTerminal ? pty.Terminal() : fileno(file);
+  struct sigaction before {};
+  sigaction(SIGWINCH, nullptr, &before);
+  try {
+    TerminalBackend terminal(input, output);
+    ADD_FAILURE() << "the backend started";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), c.message);
+  }
+  EXPECT_EQ(pty.TakeOutput(), "");
+  struct stat written {};
+  fstat(fileno(file), &written);
+  EXPECT_EQ(written.st_size, 0);
+  struct sigaction after {};
+  sigaction(SIGWINCH, nullptr, &after);
+  EXPECT_EQ(after.sa_handler, before.sa_handler);
+  std::fclose(file);
+  close(pipeEnds[0]);
+  close(pipeEnds[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalBackend, NoUsableTerminal,
+    ::testing::Values(UnusableTerminal{"input not a terminal", "xterm-256color", false, true,
+                                       "standard input is not a terminal"},
+                      UnusableTerminal{"output not a terminal", "xterm-256color", true, false,
+                                       "standard output is not a terminal"},
+                      UnusableTerminal{"no cursor addressing", "dumb", true, true,
+                                       "the terminal of type \"dumb\" cannot place the cursor"},
+                      UnusableTerminal{"unknown type", "no-such-terminal", true, true,
+                                       "cannot use the terminal of type \"no-such-terminal\""}),
+    NamedByWhat());
+
+TEST_F(TerminalBackendTest, IsRefusedWhenAStandardDescriptorIsClosed) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const char* const messages[] = {"standard input is closed", "standard output is closed"};
+  for (int fd : {0, 1}) {
+    SCOPED_TRACE(fd);
+    EXPECT_EXIT(
+        {
+          PtyTerminal pty(80, 25);
+          close(fd);
+          try {
+            TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+          } catch (const std::runtime_error& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+          }
+        },
+        ::testing::ExitedWithCode(1), messages[fd]);
+  }
 }
 
 }  // namespace

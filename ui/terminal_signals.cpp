@@ -1,0 +1,208 @@
+#include "ui/terminal_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kTerminationSignals[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+
+// Every other signal whose default action ends the program; the real-time
+// signals are added at run time, as their numbers are only known then.
+constexpr int kEndingSignals[] = {SIGILL,  SIGTRAP,   SIGABRT, SIGBUS,  SIGFPE,    SIGSEGV,
+                                  SIGUSR1, SIGUSR2,   SIGPIPE, SIGALRM, SIGSTKFLT, SIGXCPU,
+                                  SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+
+// Faults recur when their handler returns, so they need not be raised again.
+bool IsFault(int signal, const siginfo_t* info) {
+  const bool faultSignal =
+      signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL;
+  return faultSignal && info != nullptr && info->si_code > 0;
+}
+
+// Shared with the handlers, which only record, wake and, where they must, write.
+std::atomic<int> gTermination{0};
+std::atomic<int> gResized{0};
+std::atomic<int> gSuspend{0};
+std::atomic<int> gContinued{0};
+// Set by every handler, so the check made at every change to the screen is one load.
+std::atomic<int> gAnyCame{0};
+int gWakePipe[2] = {-1, -1};
+struct sigaction gPreviousActions[NSIG];
+bool gInstalled[NSIG];
+
+int gRestoreFd = -1;
+char gRestoreBytes[512];
+size_t gRestoreLength = 0;
+termios gShellModes;
+
+void Wake() {
+  gAnyCame = 1;
+  const int savedErrno = errno;
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(gWakePipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void EmergencyRestore() {
+  if (gRestoreFd < 0) return;
+  [[maybe_unused]] const ssize_t written = write(gRestoreFd, gRestoreBytes, gRestoreLength);
+  tcsetattr(gRestoreFd, TCSANOW, &gShellModes);
+}
+
+// Ends the program by the signal's default action, the terminal given back first.
+void EndBy(int signal) {
+  EmergencyRestore();
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigaction(signal, &byDefault, nullptr);
+  raise(signal);  // delivered as this handler returns
+}
+
+void RecordTermination(int signal) {
+  int none = 0;
+  // The first one counts; from it the program has a grace period to end.
+  if (gTermination.compare_exchange_strong(none, signal)) alarm(kTerminationGraceSeconds);
+  Wake();
+}
+
+void OnTermination(int signal) { RecordTermination(signal); }
+
+void OnResize(int) {
+  gResized = 1;
+  Wake();
+}
+
+void OnSuspend(int) {
+  gSuspend = 1;
+  Wake();
+}
+
+void OnContinue(int) {
+  gContinued = 1;
+  Wake();
+}
+
+void OnEndingSignal(int signal, siginfo_t* info, void*) {
+  if (signal == SIGALRM && gTermination != 0) return EndBy(gTermination);
+  const struct sigaction& previous = gPreviousActions[signal];
+  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
+  EmergencyRestore();
+  // Hand the signal on to whoever had it before (the default action, or a
+  // sanitizer's report). A fault recurs on return; any other signal is sent
+  // again, to be delivered once this handler returns.
+  sigaction(signal, &previous, nullptr);
+  if (!IsFault(signal, info)) raise(signal);
+}
+
+bool StartedIgnored(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_IGN;
+}
+
+void Install(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(signal, &action, &gPreviousActions[signal]);
+  gInstalled[signal] = true;
+}
+
+void InstallEnding(int signal) {
+  struct sigaction action {};
+  action.sa_sigaction = OnEndingSignal;
+  sigfillset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigaction(signal, &action, &gPreviousActions[signal]);
+  gInstalled[signal] = true;
+}
+
+}  // namespace
+
+void InstallTerminalSignals() {
+  if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
+    throw std::runtime_error("cannot make the signal pipe");
+  gTermination = 0;
+  gResized = 0;
+  gSuspend = 0;
+  gContinued = 0;
+  gAnyCame = 0;
+  for (int signal : kTerminationSignals) Install(signal, OnTermination);
+  Install(SIGWINCH, OnResize);
+  if (!StartedIgnored(SIGTSTP)) Install(SIGTSTP, OnSuspend);
+  Install(SIGCONT, OnContinue);
+  for (int signal : kEndingSignals)
+    // SIGALRM always: it ends a termination that the program is kept from acting on.
+    if (signal == SIGALRM || !StartedIgnored(signal)) InstallEnding(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+    if (!StartedIgnored(signal)) InstallEnding(signal);
+}
+
+void RemoveTerminalSignals() {
+  gRestoreFd = -1;
+  for (int signal = 1; signal < NSIG; ++signal)
+    if (gInstalled[signal]) {
+      sigaction(signal, &gPreviousActions[signal], nullptr);
+      gInstalled[signal] = false;
+    }
+  if (gTermination == 0) {
+    alarm(0);
+  } else {
+    // The termination being acted on keeps its grace period: what the program
+    // does on it (a hang-up save) is ended by the alarm's default action if it hangs.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigaction(SIGALRM, &byDefault, nullptr);
+  }
+  close(gWakePipe[0]);
+  close(gWakePipe[1]);
+  gWakePipe[0] = gWakePipe[1] = -1;
+}
+
+void SetEmergencyRestore(int fd, std::string_view bytes, const termios& shellModes) {
+  // No handler may read the bytes half written.
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &before);
+  gRestoreLength = std::min(bytes.size(), sizeof gRestoreBytes);
+  std::memcpy(gRestoreBytes, bytes.data(), gRestoreLength);
+  gShellModes = shellModes;
+  gRestoreFd = fd;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+int WakeFd() { return gWakePipe[0]; }
+
+void DrainWake() {
+  char bytes[64];
+  while (read(gWakePipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+PendingSignals TakePendingSignals() {
+  if (gAnyCame.load(std::memory_order_relaxed) == 0) return {};
+  if (gTermination == 0) gAnyCame = 0;  // before the flags are read, so none is missed
+  return {gTermination.load(), gResized.exchange(0) != 0, gSuspend.exchange(0) != 0,
+          gContinued.exchange(0) != 0};
+}
+
+void RecordHangUp() { RecordTermination(SIGHUP); }
+
+void StopForJobControl() {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  struct sigaction ours {};
+  sigaction(SIGTSTP, &byDefault, &ours);
+  raise(SIGTSTP);  // stops here, unless the process group is orphaned
+  sigaction(SIGTSTP, &ours, nullptr);
+  gContinued = 0;  // this stop's own end, already answered by the caller
+}

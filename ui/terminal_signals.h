@@ -1,0 +1,49 @@
+#pragma once
+// The signals of a run on the terminal. Most handlers only record what came and
+// wake the wait (WakeFd); the backend acts on it at its next call
+// (TakePendingSignals). Where that cannot be waited for, the handler gives the
+// terminal back itself, by writes alone, with the bytes SetEmergencyRestore gave:
+// - a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) and every other signal
+//   whose default action ends the program (SIGPIPE, SIGUSR1, SIGALRM, SIGXCPU,
+//   the real-time signals and the rest): the terminal is given back, then the
+//   signal goes on to whatever had it before, which ends the program as it
+//   would have. One the program was started with ignored stays ignored.
+// - a termination signal (SIGHUP, SIGTERM, SIGINT, SIGQUIT) that the backend
+//   has not acted on within kTerminationGraceSeconds, because a call that
+//   blocks keeps the program from reaching it: the terminal is given back and
+//   the signal's default action ends the program.
+
+#include <termios.h>
+
+#include <string_view>
+
+// Long enough for a hang-up save that first waits its turn for the pool files.
+constexpr unsigned kTerminationGraceSeconds = 5;
+
+struct PendingSignals {
+  int termination = 0;     // SIGHUP, SIGTERM, SIGINT or SIGQUIT; 0: none came
+  bool resized = false;    // SIGWINCH
+  bool suspend = false;    // SIGTSTP: give the terminal back, then stop
+  bool continued = false;  // SIGCONT: the program runs on after a stop
+};
+
+// Makes the wake pipe and installs the handlers. Throws std::runtime_error
+// when the pipe cannot be made.
+void InstallTerminalSignals();
+// Puts back the handlers there were before and closes the pipe.
+void RemoveTerminalSignals();
+
+// What a handler writes to the terminal on fd to give it back, before it sets
+// the terminal's modes to shellModes. Up to 512 bytes are kept.
+void SetEmergencyRestore(int fd, std::string_view bytes, const termios& shellModes);
+
+// Readable once a handler has run; DrainWake empties it.
+int WakeFd();
+void DrainWake();
+
+// What came since the last call. A termination stays pending once it came.
+PendingSignals TakePendingSignals();
+// Records a hang-up as if SIGHUP had come: the terminal went away.
+void RecordHangUp();
+// Stops the program as SIGTSTP would have; returns once it runs on.
+void StopForJobControl();
