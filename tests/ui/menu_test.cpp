@@ -137,24 +137,53 @@ TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
   int choice = 1, code = -1;
   RunMenu(PrinterMenuRecord(), 1, choice, code);
   const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
-
-  EXPECT_EQ(RowText(shown, 4, 17, 63), std::string(47, '\xDF'));
-  EXPECT_EQ(shown.At(16, 4).glyph, 177);
-  EXPECT_EQ(shown.At(64, 4).glyph, 177);
-  EXPECT_EQ(RowText(shown, 5, 36, 44), "Output To");
-  EXPECT_EQ(RowText(shown, 6, 37, 43), "Printer");
-  EXPECT_EQ(RowText(shown, 7, 17, 63), std::string(47, '\xC4'));
-  EXPECT_EQ(RowText(shown, 9, 23, 57),
-            "\x10"
-            "F1    Print Pool Leaders          ");
-  EXPECT_EQ(RowText(shown, 11, 24, 57), "F3    Print Individuals Statistics");
-  EXPECT_EQ(RowText(shown, 12, 24, 57), "F4    Return to Main Menu         ");
-  EXPECT_EQ(RowText(shown, 13, 17, 63), std::string(47, ' '));
-  EXPECT_EQ(shown.At(40, 14).glyph, ' ');
-  for (int row = 5; row <= 14; ++row) EXPECT_EQ(BgOn(shown, 16, row), 0) << row;
-  for (int column = 17; column <= 61; ++column) EXPECT_EQ(BgOn(shown, column, 14), 0) << column;
-  EXPECT_EQ(shown.At(62, 14).glyph, 177);
-  EXPECT_EQ(shown.At(16, 15).glyph, 177);
+  // The box spans columns 17 to 63 and rows 4 to 13; the shadow is column 16 of rows 5
+  // to 14 and row 14 from column 17 to 61.
+  EXPECT_EQ(GlyphPicture(shown, 15, 3, 65, 15), R"(
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+▒▒▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▀▒▒
+▒                    Output To                   ▒▒
+▒                     Printer                    ▒▒
+▒ ───────────────────────────────────────────────▒▒
+▒                                                ▒▒
+▒       ►F1    Print Pool Leaders                ▒▒
+▒        F2    Print Top Scoring Players         ▒▒
+▒        F3    Print Individuals Statistics      ▒▒
+▒        F4    Return to Main Menu               ▒▒
+▒                                                ▒▒
+▒                                              ▒▒▒▒
+▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒
+)");
+  EXPECT_EQ(ForegroundPicture(shown, 15, 3, 65, 15), R"(
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+FFBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBFFFFFFFFFBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBFFFFFFFBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8BBBBBBBFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFBBBBBBFF
+F8BBBBBB77777777777777777777777777777777777BBBBBBFF
+F8BBBBBB77777777777777777777777777777777777BBBBBBFF
+F8BBBBBB77777777777777777777777777777777777BBBBBBFF
+F8BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBFF
+F8888888888888888888888888888888888888888888888FFFF
+FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
+)");
+  EXPECT_EQ(BackgroundPicture(shown, 15, 3, 65, 15), R"(
+111111111111111111111111111111111111111111111111111
+111111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111114444444444444444444444444444444444411111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+101111111111111111111111111111111111111111111111111
+100000000000000000000000000000000000000000000001111
+111111111111111111111111111111111111111111111111111
+)");
 }
 
 struct KeyCase {
