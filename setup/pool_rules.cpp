@@ -5,6 +5,7 @@
 
 #include "dialogs/prompt.h"
 #include "dialogs/small_number.h"
+#include "dialogs/yes_no.h"
 #include "pool/pool_state.h"
 #include "setup/setup_screen.h"
 #include "ui/screen.h"
@@ -61,12 +62,10 @@ static_assert(AskedInDisplayOrder());
 constexpr int kQuestionRow = 7;
 constexpr int kValueRow = 10;
 
-// One key, not echoed: only Y and y mean yes, and the question is never repeated.
 bool AnsweredYes(const ScoringQuestion& question) {
   WriteAt(kSetupTextColumn, kQuestionRow, kPanelColours, question.question);
   PlaceConsoleCursor(question.answerColumn, kQuestionRow);
-  const int key = GetKey();
-  return key == 'Y' || key == 'y';
+  return ReadYesNo();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "update/eliminations.h"
 
 #include "dialogs/team_chooser.h"
+#include "dialogs/yes_no.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
 
@@ -10,11 +11,9 @@ constexpr const char* kFirstQuestion = "Have any teams been eliminated from play
 constexpr const char* kNextQuestion =
     "Have any OTHER teams been eliminated from the playoffs? [Y/N]";
 
-// One key answers, unechoed; only Y and y mean yes, and nothing is asked again.
 bool AnsweredYes(const char* question) {
   WriteAt(2, 4, kPanelColours, question);
-  const int key = GetKey();
-  return key == 'Y' || key == 'y';
+  return ReadYesNo();
 }
 
 void MakeTeamInactive(int16_t team) {
