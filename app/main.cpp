@@ -5,7 +5,7 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
-#include "printing/printer_stream.h"
+#include "printing/printer_choice.h"
 #include "ui/display_backend.h"
 #include "ui/terminal_backend.h"
 

@@ -2,10 +2,6 @@
 
 #include <string>
 
-#ifdef PUCKTALLY_PRINT_SPOOLER
-#include "printing/printer_spooler.h"
-#endif
-
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -27,14 +23,6 @@ struct PrinterStream {
 
 PrinterStream thePrinterStream;
 
-PrinterDevice& ChosenDevice() {
-#ifdef PUCKTALLY_PRINT_SPOOLER
-  if (PrinterDevice* spooler = OpenSpoolerPrinter()) return *spooler;
-#endif
-  static FilePrinter file;
-  return file;
-}
-
 }  // namespace
 
 PrinterDevice& ThePrinterDevice() {
@@ -45,8 +33,6 @@ PrinterDevice& ThePrinterDevice() {
 void UsePrinterDevice(PrinterDevice& device) { thePrinterStream = PrinterStream{&device}; }
 
 void ForgetPrinter() { thePrinterStream = PrinterStream{}; }
-
-void OpenPrinter() { UsePrinterDevice(ChosenDevice()); }
 
 void PrintText(std::string_view text) {
   if (thePrinterStream.refused) return;

@@ -6,10 +6,6 @@
 
 #include "printing/printer_device.h"
 
-// Chooses the printer once, at start: the print spooler's default destination when the
-// spooler has one, otherwise the file LPT1.TXT in the current directory.
-void OpenPrinter();
-
 // The text as it stands, no line end.
 void PrintText(std::string_view text);
 // The text, then CR LF.
@@ -29,8 +25,8 @@ void BeginPrintedReport(std::string_view title);
 // lines sent before stay sent.
 bool EndPrintedReport();
 
-// The device in use: none (never ready, taking nothing) until OpenPrinter chooses one
-// or a test installs its own.
+// The device in use: none (never ready, taking nothing) until OpenPrinter
+// (printing/printer_choice.h) chooses one or a test installs its own.
 PrinterDevice& ThePrinterDevice();
 void UsePrinterDevice(PrinterDevice& device);
 // Back to how a start of the program finds it: no printer opened.

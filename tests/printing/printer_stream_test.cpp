@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "printing/printer_choice.h"
 #include "tests/printing/printing_fixture.h"
 
 namespace {
