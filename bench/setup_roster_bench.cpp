@@ -2,23 +2,19 @@
 // different, entered in descending team order: the sort writes a progress line before
 // each of its ~360000 comparisons) on the in-memory screen alone and through the
 // terminal backend on a real pseudo-terminal, in turns, and prints both times, their
-// ratio, and the bytes and bursts of output the terminal got during the step.
+// ratio, the bytes and bursts of output the terminal got during the step, and the sort's
+// last count as the terminal's screen shows it beside the last comparison it made.
 // Usage: setup_roster_bench
 
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/pty_watch.h"
+#include "bench/terminal_screen.h"
 #include "pool/pool_state.h"
 #include "setup/roster.h"
 #include "ui/headless_backend.h"
@@ -27,69 +23,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int kRepeats = 15;
-constexpr auto kQuiet = std::chrono::milliseconds(30);    // no byte for this long: all is out
 constexpr auto kBurstGap = std::chrono::milliseconds(5);  // bytes this far apart: a new frame
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// The terminal's side of the pseudo-terminal: counts the bytes and the bursts they come in.
-class OutputCounter {
- public:
-  OutputCounter() {
-    winsize size{};
-    size.ws_col = kScreenColumns;
-    size.ws_row = kScreenRows;
-    if (openpty(&controller_, &terminal_, nullptr, nullptr, &size) != 0)
-      throw std::runtime_error("cannot open a pseudo-terminal");
-    reader_ = std::thread([this] { Read(); });
-  }
-  ~OutputCounter() {
-    stopping_ = true;
-    reader_.join();
-    close(terminal_);
-    close(controller_);
-  }
-  int Terminal() const { return terminal_; }
-  size_t Bytes() const { return bytes_; }
-  size_t Bursts() const { return bursts_; }
-  void WaitUntilQuiet() const {
-    while (Clock::now() - Clock::time_point(Clock::duration(lastArrival_.load())) < kQuiet)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-
- private:
-  void Read() {
-    while (!stopping_) {
-      pollfd readable{controller_, POLLIN, 0};
-      if (poll(&readable, 1, 10) <= 0) continue;
-      char bytes[65536];
-      const ssize_t count = read(controller_, bytes, sizeof bytes);
-      if (count <= 0) continue;
-      const Clock::time_point now = Clock::now();
-      if (now - Clock::time_point(Clock::duration(lastArrival_.load())) >= kBurstGap) ++bursts_;
-      bytes_ += static_cast<size_t>(count);
-      lastArrival_ = now.time_since_epoch().count();
-    }
-  }
-
-  int controller_ = -1;
-  int terminal_ = -1;
-  std::atomic<bool> stopping_ = false;
-  std::atomic<size_t> bytes_ = 0;
-  std::atomic<size_t> bursts_ = 0;
-  std::atomic<Clock::rep> lastArrival_ = Clock::now().time_since_epoch().count();
-  std::thread reader_;
-};
+constexpr int kSortRow = 18;                              // where the sort writes its count
 
 void TypeInLargestPool() {
   thePool.personCount = kMaxPersons;
@@ -111,19 +47,26 @@ struct Run {
 
 // The roster step as setup runs it, from the panel as the people entry leaves it, up to
 // the frame that shows its end.
-Run TimeRoster(const OutputCounter* terminal) {
+Run TimeRoster(PtyWatch* terminal) {
+  const size_t beforeClear = terminal ? terminal->Bytes() : 0;
   ClearArea(1, 1, 80, 25, kPanelColours);
   Backend().Present(false);
-  if (terminal) terminal->WaitUntilQuiet();
-  const size_t bytesBefore = terminal ? terminal->Bytes() : 0;
-  const size_t burstsBefore = terminal ? terminal->Bursts() : 0;
+  const size_t before = terminal ? terminal->WaitForOutput(beforeClear).first : 0;
   const Clock::time_point start = Clock::now();
   BuildRoster();
   Backend().Present(false);
-  const double ms = MsSince(start);
+  const double ms = MsBetween(start, Clock::now());
   if (!terminal) return {ms, 0, 0};
-  terminal->WaitUntilQuiet();
-  return {ms, terminal->Bytes() - bytesBefore, terminal->Bursts() - burstsBefore};
+  const size_t after = terminal->WaitForOutput(before).first;
+  return {ms, after - before, terminal->Bursts(before, kBurstGap).size()};
+}
+
+// The count the sort's progress line shows on the terminal's screen, or -1.
+int SortCountShown(const std::string& output) {
+  const std::vector<std::string> rows = ScreenAfter(output);
+  std::smatch count;
+  static const std::regex kSortLine("Sorting Hockey Players ([0-9]+)");
+  return std::regex_search(rows[kSortRow - 1], count, kSortLine) ? std::stoi(count[1]) : -1;
 }
 
 }  // namespace
@@ -136,8 +79,9 @@ int main() {
   std::vector<double> framed;
   std::vector<double> bytes;
   std::vector<double> bursts;
+  int countShown = -1;
   {
-    OutputCounter pty;
+    PtyWatch pty;
     TerminalBackend terminal(pty.Terminal(), pty.Terminal());
     HeadlessBackend headless;
     CursorOff();
@@ -151,6 +95,7 @@ int main() {
       bytes.push_back(static_cast<double>(run.bytes));
       bursts.push_back(static_cast<double>(run.bursts));
     }
+    countShown = SortCountShown(pty.Output());
     terminal.End();
   }
   if (thePool.playerCount != kMaxPlayers) throw std::logic_error("the roster is not full");
@@ -166,5 +111,9 @@ int main() {
   std::printf(
       "    output during the step: %.0f bytes (most %.0f; target at most 2048) in %.0f bursts\n",
       Median(bytes), *std::max_element(bytes.begin(), bytes.end()), Median(bursts));
+  // The sort's last pass ends on the comparison of the last two players.
+  const int lastComparison = thePool.playerCount - 1;
+  std::printf("    last count the terminal shows: %d; last comparison: %d  %s\n", countShown,
+              lastComparison, countShown == lastComparison ? "(equal)" : "(DIFFERENT)");
   return 0;
 }
