@@ -2,41 +2,38 @@
 // result beside its reference, measured in the same run:
 //   (a) 100000 writes to one row, frame-limited, against the in-memory screen
 //       alone, and against presenting after every write;
-//   (b) one highlight move in the main menu: bytes sent, key to last byte;
-//   (c) start to first full paint, against a plain ncursesw program;
-//   (d) a paste of 10000 Down keys in the main menu: time to settle, bytes;
+//   (b) one highlight move in the main menu: bytes sent beside the fewest that can
+//       show it, key to last byte;
+//   (c) the program's start to its first full paint of the start-up screen, against
+//       a plain ncursesw program painting that screen at once;
+//   (d) a paste of 10000 Down keys in the main menu: time to settle, bytes, against
+//       the same keys typed one at a time;
 //   (e) a storm of 20 resizes: time to settle, bytes, against one full paint.
-// Usage: terminal_bench <backend_first_paint> <plain_curses_paint>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// Usage: terminal_bench <pucktally> <plain_curses_paint>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "app/framing_screens.h"
 #include "app/main_menu.h"
+#include "bench/pty_watch.h"
+#include "ui/colours.h"
+#include "ui/cp437.h"
 #include "ui/headless_backend.h"
 #include "ui/screen.h"
 #include "ui/terminal_backend.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr int kWrites = 100000;
@@ -45,100 +42,9 @@ constexpr int kMenuMoves = 200;
 constexpr int kStarts = 20;
 constexpr int kPastedKeys = 10000;
 constexpr int kResizes = 20;
+constexpr int kTerminalColours = 256;  // xterm-256color
 // As a window edge dragged by hand: signals closer than this would merge into one.
 constexpr milliseconds kBetweenResizes{1};
-constexpr milliseconds kQuiet{30};  // no byte for this long: the output is complete
-
-double MsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-winsize ScreenSize() {
-  winsize size{};
-  size.ws_col = kScreenColumns;
-  size.ws_row = kScreenRows;
-  return size;
-}
-
-// The terminal's side of a pseudo-terminal: counts what the backend writes and
-// notes when it arrives.
-class PtyWatch {
- public:
-  PtyWatch() {
-    winsize size = ScreenSize();
-    if (openpty(&controller_, &terminal_, nullptr, nullptr, &size) != 0)
-      throw std::runtime_error("cannot open a pseudo-terminal");
-    reader_ = std::thread([this] { ReadLoop(); });
-  }
-  ~PtyWatch() {
-    stopping_ = true;
-    reader_.join();
-    close(terminal_);
-    close(controller_);
-  }
-  int Terminal() const { return terminal_; }
-  // Returns the write calls it took.
-  long Type(std::string_view bytes) {
-    long calls = 0;
-    while (!bytes.empty()) {  // a long paste goes in as the terminal takes it
-      const ssize_t written = write(controller_, bytes.data(), bytes.size());
-      ++calls;
-      if (written <= 0) throw std::runtime_error("cannot type");
-      bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return calls;
-  }
-  void Resize(int columns, int rows) {
-    winsize size{};
-    size.ws_col = static_cast<unsigned short>(columns);
-    size.ws_row = static_cast<unsigned short>(rows);
-    ioctl(controller_, TIOCSWINSZ, &size);
-    kill(getpid(), SIGWINCH);  // as the terminal tells the program it belongs to
-  }
-  size_t Bytes() {
-    std::lock_guard lock(mutex_);
-    return bytes_;
-  }
-  // Waits for output beyond the first `since` bytes, then for it to stop.
-  // Returns the bytes in all and when the last of them arrived.
-  std::pair<size_t, Clock::time_point> WaitForOutput(size_t since) {
-    std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [&] { return bytes_ > since; });
-    while (
-        !arrived_.wait_for(lock, kQuiet, [&] { return Clock::now() - lastArrival_ >= kQuiet; })) {
-    }
-    return {bytes_, lastArrival_};
-  }
-
- private:
-  void ReadLoop() {
-    while (!stopping_) {
-      pollfd readable{controller_, POLLIN, 0};
-      if (poll(&readable, 1, 10) <= 0) continue;
-      char bytes[65536];
-      const ssize_t count = read(controller_, bytes, sizeof bytes);
-      if (count <= 0) continue;
-      std::lock_guard lock(mutex_);
-      bytes_ += static_cast<size_t>(count);
-      lastArrival_ = Clock::now();
-      arrived_.notify_all();
-    }
-  }
-
-  int controller_ = -1;
-  int terminal_ = -1;
-  bool stopping_ = false;
-  std::mutex mutex_;
-  std::condition_variable arrived_;
-  size_t bytes_ = 0;
-  Clock::time_point lastArrival_ = Clock::now();
-  std::thread reader_;
-};
 
 void WriteCounter(bool presentEachWrite) {
   for (int i = 0; i < kWrites; ++i) {
@@ -217,22 +123,80 @@ int RunMainMenuWith(PtyWatch& pty, const std::function<void(size_t painted)>& ty
   return choice;
 }
 
-void MeasureMenuMove(PtyWatch& pty) {
+// The fewest bytes that bring a terminal from one screen to the next: for each changed
+// row, one cursor move to its first changed cell, then every cell up to its last changed
+// one (UTF-8), with one colour sequence (as from a reset) wherever the colour changes.
+size_t FewestBytesBetween(const ScreenBuffer& from, const ScreenBuffer& to) {
+  std::string bytes;
+  std::string colour;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    int first = 0;
+    int last = 0;
+    for (int column = 1; column <= kScreenColumns; ++column)
+      if (!(from.At(column, row) == to.At(column, row))) {
+        if (first == 0) first = column;
+        last = column;
+      }
+    if (first == 0) continue;
+    bytes += "\x1b[" + std::to_string(row) + ";" + std::to_string(first) + "H";
+    for (int column = first; column <= last; ++column) {
+      const Cell& cell = to.At(column, row);
+      const std::string sgr = SgrSequence(cell.consoleColours
+                                              ? kConsoleColour
+                                              : MapAttribute(cell.attribute, kTerminalColours));
+      if (sgr != colour) bytes += colour = sgr;
+      AppendGlyph(bytes, cell.glyph, true);
+    }
+  }
+  return bytes.size();
+}
+
+// The fewest bytes for each of the moves, worked out on the in-memory screen from the
+// screens the same menu shows as the same keys come.
+std::vector<double> FewestBytesForMoves(int moves) {
+  HeadlessBackend headless;
+  UseBackend(headless);
+  FillArea(1, 1, 80, 25, 15, 1, 177);
+  CursorOff();
+  MenuRecord menu;
+  BuildMainMenu(menu);
+  for (int move = 0; move < moves; ++move) headless.AddKeys({kKeyDown});
+  headless.AddKeys({kKeyEnter});
+  headless.RecordScreens();
+  int choice = 1;
+  int code = 0;
+  RunMenu(menu, 0, choice, code);
+  const auto& screens = headless.ScreensAtKeys();
+  std::vector<double> fewest;
+  for (int move = 0; move < moves; ++move)
+    fewest.push_back(static_cast<double>(FewestBytesBetween(screens[move].screen,
+                                                            screens[move + 1].screen)));
+  return fewest;
+}
+
+void MeasureMenuMove(PtyWatch& pty, TerminalBackend& terminal) {
+  const std::vector<double> fewest = FewestBytesForMoves(kMenuMoves);
+  UseBackend(terminal);
   std::vector<double> bytes;
   std::vector<double> latencies;
+  std::vector<double> ratios;
   RunMainMenuWith(pty, [&](size_t before) {
     for (int move = 0; move < kMenuMoves; ++move) {
       const Clock::time_point typed = Clock::now();
       pty.Type("\033[B");
       const auto [after, lastArrival] = pty.WaitForOutput(before);
       bytes.push_back(static_cast<double>(after - before));
+      ratios.push_back(bytes.back() / fewest[static_cast<size_t>(move)]);
       latencies.push_back(MsBetween(typed, lastArrival));
       before = after;
     }
   });
   std::printf("(b) one highlight move in the main menu (%d moves)\n", kMenuMoves);
-  std::printf("    bytes to the terminal: median %.0f, most %.0f (target at most about 140)\n",
-              Median(bytes), *std::max_element(bytes.begin(), bytes.end()));
+  std::printf(
+      "    bytes to the terminal: median %.0f, most %.0f; fewest possible: median %.0f\n"
+      "    ratio to the fewest:   median %.2f, most %.2f (target at most 1.5)\n",
+      Median(bytes), *std::max_element(bytes.begin(), bytes.end()), Median(fewest),
+      Median(ratios), *std::max_element(ratios.begin(), ratios.end()));
   std::printf("    key to last byte:      median %.3f ms, most %.3f ms (target under 1 ms)\n",
               Median(latencies), *std::max_element(latencies.begin(), latencies.end()));
 }
@@ -256,26 +220,50 @@ size_t FullPaintBytes(PtyWatch& pty, TerminalBackend& terminal) {
   return pty.WaitForOutput(before).first - before;
 }
 
-void MeasurePaste(PtyWatch& pty) {
+struct Typing {
+  double settleMs;  // first byte typed to the last byte of the answer
+  size_t bytes;
+  long writes;
+  bool endedRight;  // the highlight ended on the item the moves lead to
+};
+
+// The keys typed into the main menu at once or, with answerEach, each after the answer
+// to the one before (an answer is complete once no byte has come for kAnswerQuiet).
+Typing TypeDownKeys(PtyWatch& pty, int keys, bool answerEach) {
+  constexpr std::string_view kDown = "\033[B";
+  constexpr std::chrono::microseconds kAnswerQuiet{1000};
   std::string paste;
-  for (int key = 0; key < kPastedKeys; ++key) paste += "\033[B";
-  double settleMs = 0;
-  size_t bytes = 0;
-  long backendWrites = 0;
+  for (int key = 0; key < keys; ++key) paste += kDown;
+  Typing typing{};
   const int choice = RunMainMenuWith(pty, [&](size_t before) {
     const long writesBefore = WriteCalls();
     const Clock::time_point typed = Clock::now();
-    const long typingWrites = pty.Type(paste);
-    const auto [after, lastArrival] = pty.WaitForOutput(before);
-    settleMs = MsBetween(typed, lastArrival);
-    bytes = after - before;
-    backendWrites = WriteCalls() - writesBefore - typingWrites;
+    long typingWrites = 0;
+    size_t after = before;
+    Clock::time_point lastArrival = typed;
+    for (int key = 0; key < (answerEach ? keys : 1); ++key) {
+      typingWrites += pty.Type(answerEach ? kDown : paste);
+      std::tie(after, lastArrival) =
+          pty.WaitForOutput(after, answerEach ? kAnswerQuiet : std::chrono::microseconds(kQuiet));
+    }
+    if (answerEach) std::tie(after, lastArrival) = pty.WaitForOutput(before);  // all is in
+    typing.settleMs = MsBetween(typed, lastArrival);
+    typing.bytes = after - before;
+    typing.writes = WriteCalls() - writesBefore - typingWrites;
   });
-  std::printf("(d) a paste of %d Down keys in the main menu (%zu bytes typed)\n", kPastedKeys,
-              paste.size());
-  std::printf("    paste to last byte: %.2f ms; %zu bytes to the terminal in %ld writes%s\n",
-              settleMs, bytes, backendWrites,
-              choice == 1 + kPastedKeys % kMainMenuItemCount ? "" : "  (WRONG ITEM CHOSEN)");
+  typing.endedRight = choice == 1 + keys % kMainMenuItemCount;
+  return typing;
+}
+
+void MeasurePaste(PtyWatch& pty) {
+  std::printf("(d) %d Down keys in the main menu (%d bytes typed)\n", kPastedKeys,
+              kPastedKeys * 3);
+  for (const bool answerEach : {false, true}) {
+    const Typing typing = TypeDownKeys(pty, kPastedKeys, answerEach);
+    std::printf("    %s %9.2f ms to the last byte; %8zu bytes to the terminal in %5ld writes%s\n",
+                answerEach ? "one at a time:" : "pasted:       ", typing.settleMs, typing.bytes,
+                typing.writes, typing.endedRight ? "" : "  (WRONG ITEM CHOSEN)");
+  }
 }
 
 void MeasureResizeStorm(PtyWatch& pty, TerminalBackend& terminal) {
@@ -300,65 +288,64 @@ void MeasureResizeStorm(PtyWatch& pty, TerminalBackend& terminal) {
       settleMs, bytes, static_cast<double>(bytes) / static_cast<double>(fullPaint), fullPaint);
 }
 
-int64_t NowNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+// Bytes further apart than this belong to different frames: the start-up screen pauses
+// 20 ms between the steps of its growing frame.
+constexpr milliseconds kFrameGap{10};
+
+struct FirstPaint {
+  double firstFrameMs;  // start to the last byte of the first frame
+  double textMs;        // start to the last byte of the frame that holds the text
+};
+
+// Starts the program on a fresh 80 x 25 pseudo-terminal in an empty folder and times its
+// frames from just before the start; then types the keys that end it.
+FirstPaint StartProgram(const char* program, std::string_view text, std::string_view endKeys) {
+  char folder[] = "/tmp/pucktally-bench-XXXXXX";
+  if (mkdtemp(folder) == nullptr) throw std::runtime_error("cannot make a folder");
+  PtyWatch watch(program, folder);
+  watch.WaitForText(text);
+  const std::vector<PtyWatch::Burst> frames = watch.Bursts(0, kFrameGap);
+  const size_t textEnd = watch.Output().find(text) + text.size();
+  const auto holding = std::find_if(frames.begin(), frames.end(),
+                                    [&](const PtyWatch::Burst& frame) { return frame.end >= textEnd; });
+  watch.Type(endKeys);
+  if (watch.WaitForExit() != 0) throw std::runtime_error(std::string(program) + " failed");
+  [[maybe_unused]] const int removed = std::system(("rm -rf " + std::string(folder)).c_str());
+  return {MsBetween(watch.Started(), frames.front().last),
+          MsBetween(watch.Started(), holding->last)};
 }
 
-// Starts the program on a fresh 80 x 25 pseudo-terminal; returns the time from
-// the start to its report of the first full paint.
-double StartToFirstPaintMs(const char* program) {
-  int report[2];
-  if (pipe(report) != 0) throw std::runtime_error("cannot make a pipe");
-  winsize size = ScreenSize();
-  int controller = -1;
-  const int64_t start = NowNs();
-  const pid_t child = forkpty(&controller, nullptr, nullptr, &size);
-  if (child == 0) {
-    dup2(report[1], 3);
-    execl(program, program, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(report[1]);
-  std::string reported;
-  for (bool open = true; open;) {  // drain the terminal until the program ends
-    char bytes[65536];
-    const ssize_t count = read(controller, bytes, sizeof bytes);
-    open = count > 0 || (count < 0 && errno == EINTR);
-  }
-  for (char bytes[64]; const ssize_t count = read(report[0], bytes, sizeof bytes);) {
-    if (count < 0) break;
-    reported.append(bytes, static_cast<size_t>(count));
-  }
-  close(report[0]);
-  close(controller);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (reported.empty()) throw std::runtime_error(std::string(program) + " reported no paint");
-  return static_cast<double>(std::stoll(reported) - start) / 1e6;
-}
-
-void MeasureFirstPaint(const char* backendProgram, const char* plainProgram) {
-  std::vector<double> backend;
+void MeasureFirstPaint(const char* pucktally, const char* plainProgram) {
+  // Any key leaves the start-up screen, F9 quits, any key leaves the exit screen.
+  constexpr std::string_view kStartAndQuit = "x\033[20~x";
   std::vector<double> plain;
+  std::vector<double> firstFrame;
+  std::vector<double> complete;
   for (int start = 0; start < kStarts; ++start) {
-    backend.push_back(StartToFirstPaintMs(backendProgram));
-    plain.push_back(StartToFirstPaintMs(plainProgram));
+    plain.push_back(StartProgram(plainProgram, kReleaseDate, "x").textMs);
+    const FirstPaint paint = StartProgram(pucktally, kReleaseDate, kStartAndQuit);
+    firstFrame.push_back(paint.firstFrameMs);
+    complete.push_back(paint.textMs);
   }
-  std::printf("(c) start to first full paint (median of %d starts each)\n", kStarts);
-  std::printf("    plain ncursesw program: %6.2f ms\n", Median(plain));
-  std::printf("    terminal backend:       %6.2f ms  ratio %.2f (target within 2)\n",
-              Median(backend), Median(backend) / Median(plain));
+  std::printf("(c) start to the start-up screen on the terminal (median of %d starts each)\n",
+              kStarts);
+  std::printf("    plain ncursesw, the whole start-up screen at once: %6.2f ms\n", Median(plain));
+  std::printf("    pucktally, first full paint (cleared, the frame's first step): %6.2f ms"
+              "  ratio %.2f (target within 1.5)\n",
+              Median(firstFrame), Median(firstFrame) / Median(plain));
+  std::printf("    pucktally, the frame grown and the texts shown: %6.2f ms (after the pauses"
+              " of its growing frame)\n",
+              Median(complete));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <backend_first_paint> <plain_curses_paint>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <pucktally> <plain_curses_paint>\n", argv[0]);
     return 2;
   }
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it is measured
   setenv("TERM", "xterm-256color", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   std::printf("TERM=xterm-256color, LC_ALL=C.UTF-8, an 80 x 25 pseudo-terminal\n");
@@ -366,7 +353,7 @@ int main(int argc, char** argv) {
     PtyWatch pty;
     TerminalBackend terminal(pty.Terminal(), pty.Terminal());
     MeasureWrites(pty, terminal);
-    MeasureMenuMove(pty);
+    MeasureMenuMove(pty, terminal);
     MeasurePaste(pty);
     MeasureResizeStorm(pty, terminal);
     terminal.End();
