@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and without sanitizers, then runs them.
+# Builds the program and the benchmarks optimised and without sanitizers, then runs
+# them all and prints every figure beside its reference, measured in the same run.
 # Usage: bench/run.sh [build directory, default build-bench beside bench/]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build-bench}
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target terminal_bench backend_first_paint plain_curses_paint
-"$build/terminal_bench" "$build/backend_first_paint" "$build/plain_curses_paint"
+cmake --build "$build" --target bench_programs
+echo "$(date); $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/setup_roster_bench"
+"$build/terminal_bench" "$build/pucktally/pucktally" "$build/plain_curses_paint"
+"$here/evening_memory.sh" "$build/pucktally/pucktally" "$build/plain_curses_paint"
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
