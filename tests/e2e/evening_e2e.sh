@@ -74,12 +74,6 @@ start_evening() {
   press x
   wait_for "$main_menu"
 }
-quit_evening() {
-  press F9
-  wait_for "Thank you for using Pucktally!"
-  press x
-  wait_for_end
-}
 load_pool() {
   press 1
   # Loading again is refused once the pool is in memory: the load has been done.
@@ -248,7 +242,7 @@ start_evening
 set_up_pool
 expect_files setup
 times=$(pool_file_times)
-quit_evening
+quit_from_main_menu
 [ "$(pool_file_times)" = "$times" ] || fail "Quit wrote the pool that setup had just saved"
 
 # The season: two updates, the report screens, the printed reports; Quit saves.
@@ -258,7 +252,7 @@ update_pool 1
 update_pool 2
 view_reports "${people[1]}"
 print_reports
-quit_evening
+quit_from_main_menu
 expect_files season
 expect_printed
 
@@ -267,7 +261,7 @@ times=$(pool_file_times)
 start_evening
 load_pool
 view_reports "${people[@]}"
-quit_evening
+quit_from_main_menu
 [ "$(pool_file_times)" = "$times" ] || fail "Quit wrote a pool that was only loaded and viewed"
 expect_files season
 expect_printed

@@ -51,8 +51,5 @@ load_pool_and_open_printer_menu() {
 leave_printer_menu_and_quit() {  # Esc back to the main menu, then Quit, which must end the run
   t send-keys -t program Escape
   wait_for "F1    Load Hockey Pool"
-  t send-keys -t program F9
-  wait_for "Thank you for using Pucktally!"
-  t send-keys -t program x
-  wait_for_end
+  quit_from_main_menu
 }

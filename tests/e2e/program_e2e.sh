@@ -43,10 +43,7 @@ wait_for "No Hockey Pool has been previously saved!!!"
 [ "$(columns 25 2 44)" = "No Hockey Pool has been previously saved!!!" ] || fail "message not at row 25"
 expect_cell 25 2 "N 93 41 -"
 t send-keys -t program x
-t send-keys -t program F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t program x
-wait_for_end
+quit_from_main_menu
 row 24 | grep -qF "Thank you for using Pucktally!" || fail "the exit screen did not stay"
 row 2 | grep -qF "P U C K T A L L Y" || fail "the exit screen did not stay"
 expect_cursor_on_last_row

@@ -167,10 +167,7 @@ expect_cell 24 50 "H 93 41 -"
 t send-keys -t reports x
 expect_menu
 
-t send-keys -t reports F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t reports x
-wait_for_end
+quit_from_main_menu
 for part in 1 2 3 4; do
   cmp -s "$work/saved/PART$part.PLX" "$work/pool/PART$part.PLX" ||
     fail "viewing the reports changed PART$part.PLX"

@@ -27,12 +27,6 @@ pool = read_pool(sys.argv[1])
 $1
 PY
 }
-quit_program() {
-  press F9
-  wait_for "Thank you for using Pucktally!"
-  press x
-  wait_for_end
-}
 
 # The small pool, one screen at a time.
 start_program
@@ -86,7 +80,7 @@ assert pool["persons"] == [("Ann Lee", picks, 0), ("Bo", picks, 0)], pool["perso
 assert pool["players"] == [("Wayne Gretzky", 6, [0] * 7, True, 0),
                            ("Mario Lemieux", 19, [0] * 7, True, 0)], pool["players"]'
 before=$(cd "$work/pool" && md5sum PART*.PLX)
-quit_program
+quit_from_main_menu
 [ "$(cd "$work/pool" && md5sum PART*.PLX)" = "$before" ] || fail "the saved setup was written again"
 [ -z "$(ls "$work/pool" | grep -v -x -e 'PART[1-4].PLX' -e PLX.LOCK)" ] ||
   fail "files left beside the pool: $(ls "$work/pool")"
@@ -124,5 +118,5 @@ assert len(players) == 600, len(players)
 assert [name for name, *_ in players[:25]] == [f"Player {k}" for k in range(576, 601)]
 assert [team for _, team, *_ in players] == sorted(team for _, team, *_ in players)
 assert all(stats == [0] * 7 and active and points == 0 for _, _, stats, active, points in players)'
-quit_program
+quit_from_main_menu
 echo "PASS (the largest pool took $((SECONDS - started)) s)"

@@ -46,6 +46,12 @@ wait_for_end() {  # up to 10 s for the program to end, with exit code 0
   [ -s "$work/rc" ] || fail "the program did not end"
   [ "$(cat "$work/rc")" = 0 ] || fail "exit code $(cat "$work/rc")"
 }
+quit_from_main_menu() {  # F9, the exit screen, a key to end it, and the end with code 0
+  t send-keys -t "$session" F9
+  wait_for "Thank you for using Pucktally!"
+  t send-keys -t "$session" x
+  wait_for_end
+}
 expect_cursor_on_last_row() {
   [ "$(t display -p -t "$session" '#{cursor_x} #{cursor_y} #{cursor_flag}')" = "0 24 1" ] ||
     fail "cursor at $(t display -p -t "$session" '#{cursor_x} #{cursor_y} #{cursor_flag}')"

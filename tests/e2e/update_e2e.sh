@@ -97,10 +97,7 @@ t send-keys -t update Enter
 wait_for "Have any OTHER teams been eliminated from the playoffs? [Y/N]"
 t send-keys -t update n
 wait_for "F1    Load Hockey Pool"
-t send-keys -t update F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t update x
-wait_for_end
+quit_from_main_menu
 expect_pool "Ann Shared 5 3 1 1 7;Bo One 12 2 0 0 4;Cy Two 13 1 4 1 6" "11 13"
 
 # A later run: Bo One of the eliminated Boston Bruins is no longer asked for.

@@ -38,8 +38,5 @@ start_session installed 25 "cd '$work/pool' && '$prefix/bin/pucktally'"
 wait_for "P U C K T A L L Y"
 t send-keys -t installed x
 wait_for "F1    Load Hockey Pool"
-t send-keys -t installed F9
-wait_for "Thank you for using Pucktally!"
-t send-keys -t installed x
-wait_for_end
+quit_from_main_menu
 echo "PASS"
