@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pool/file_ops.h"
+#include "pool/fingerprint.h"
 #include "pool/pool_image.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
@@ -111,16 +112,9 @@ constexpr size_t kFingerprintBytes = 8;
 constexpr size_t kMarkerBytes = kFingerprintBytes * kPartCount;
 using Bytes = std::vector<uint8_t>;
 
-uint64_t Fingerprint(std::span<const uint8_t> bytes) {
-  uint64_t hash = 14695981039346656037ull;
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
-  return hash;
-}
-
 Bytes MarkerFor(const PoolImage& image) {
   Bytes marker;
-  for (int part = 0; part < kPartCount; ++part) {
-    const uint64_t fingerprint = Fingerprint(image.Part(part));
+  for (const uint64_t fingerprint : FingerprintsOf(image)) {
     for (size_t i = 0; i < kFingerprintBytes; ++i)
       marker.push_back(static_cast<uint8_t>(fingerprint >> (8 * i)));
   }
