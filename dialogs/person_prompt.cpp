@@ -4,6 +4,7 @@
 
 #include "dialogs/prompt.h"
 #include "pool/pool_state.h"
+#include "pool/proper_case.h"
 #include "ui/screen.h"
 
 namespace {

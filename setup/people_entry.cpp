@@ -5,6 +5,7 @@
 #include "dialogs/prompt.h"
 #include "dialogs/team_chooser.h"
 #include "pool/pool_state.h"
+#include "pool/proper_case.h"
 #include "setup/setup_screen.h"
 #include "ui/screen.h"
 
