@@ -1,6 +1,7 @@
 #include "pool/pool_files.h"
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "pool/file_ops.h"
 #include "pool/fingerprint.h"
+#include "pool/generations.h"
 #include "pool/pool_image.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
@@ -247,7 +249,9 @@ LoadResult ReadSavedPool(FileOps& files, PoolState& loaded) {
   PoolImage image;
   const LoadResult read = ReadPoolFiles(files, image);
   if (read != LoadResult::Loaded) return read;
-  return DecodePool(image, loaded) ? LoadResult::Loaded : LoadResult::Unreadable;
+  if (!DecodePool(image, loaded)) return LoadResult::Unreadable;
+  NoteLoadedPool(image);
+  return LoadResult::Loaded;
 }
 
 // The saved pool as it stands, with nothing finished, removed or written.
@@ -313,11 +317,17 @@ void LoadPool() {
   }
 }
 
-bool WritePoolFiles() {
+namespace {
+
+bool WriteAndKeep(const GenerationRequest* keep) {
   FileOps& files = TheFileOps();
   const PoolLock lock(files, LockKind::Alone);
   // A committed earlier save is finished first: its temporaries are about to be reused.
   if (!lock.Held() || !FinishCommittedSave(files) || !AbandonSave(files)) return false;
+  // What is replaced, for the history to keep should it not hold it yet.
+  std::optional<PoolImage> before;
+  if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != LoadResult::Loaded)
+    before.reset();
   PoolImage image;
   EncodePool(thePool, image);
   if (!WriteTemporaries(files, image) || !Commit(files)) {
@@ -326,11 +336,23 @@ bool WritePoolFiles() {
   }
   // Committed. Should putting the files in place fail now, the next load or save does it.
   FinishCommittedSave(files);
+  // The pool is saved whatever happens to its generation.
+  if (keep != nullptr)
+    KeepGenerations(files, image, before, *keep, std::chrono::system_clock::now());
   return true;
 }
 
-bool SavePool() {
-  if (WritePoolFiles()) return true;
-  ShowFileMessage(kSaveErrorMessage);
-  return false;
+bool ShowIfNotSaved(bool saved) {
+  if (!saved) ShowFileMessage(kSaveErrorMessage);
+  return saved;
 }
+
+}  // namespace
+
+bool WritePoolFiles() { return WriteAndKeep(nullptr); }
+
+bool WritePoolFilesInHistory(const GenerationRequest& keep) { return WriteAndKeep(&keep); }
+
+bool SavePool() { return ShowIfNotSaved(WriteAndKeep(nullptr)); }
+
+bool SavePoolInHistory(const GenerationRequest& keep) { return ShowIfNotSaved(WriteAndKeep(&keep)); }

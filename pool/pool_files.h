@@ -16,14 +16,20 @@ inline constexpr std::string_view kReadErrorMessage = "Error while reading. Plea
 // and changes nothing. Never touches poolChanged.
 void LoadPool();
 
+struct GenerationRequest;
+
 // Writes thePool as a new set of files replacing the old set; when that fails it shows
 // "Error while saving. Please check drive." and the old set stays as it was. Touches no flag.
 // True when the new set is saved, so a caller can tell that the pool is not on disk.
 bool SavePool();
+// The same, and once the save has happened the saved pool is also kept in the history
+// (pool/generations.h) as that kind of save.
+bool SavePoolInHistory(const GenerationRequest& keep);
 
 // SavePool without any screen, for the end of a run that cannot use one. True when the
 // new set is in place (or certain to be put in place by the next load or save).
 bool WritePoolFiles();
+bool WritePoolFilesInHistory(const GenerationRequest& keep);
 
 // What a look at the saved pool found.
 enum class SavedPool {
