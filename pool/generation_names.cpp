@@ -34,6 +34,17 @@ std::string TimeStamp(SaveTime time) {
   return text;
 }
 
+std::string LocalSaveTime(std::time_t seconds) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[40];
+  std::snprintf(text, sizeof text, "%d %s %d, %02d:%02d", local.tm_mday, kMonths[local.tm_mon],
+                local.tm_year + 1900, local.tm_hour, local.tm_min);
+  return text;
+}
+
 std::string NameOfGeneration(SaveTime time, int sequence) {
   char number[16];
   std::snprintf(number, sizeof number, "-%0*d", kSequenceDigits, sequence);

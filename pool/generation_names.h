@@ -22,6 +22,9 @@ std::string NameOfGeneration(SaveTime time, int sequence);
 // Only a name made by NameOfGeneration; nothing else in the history folder is one.
 std::optional<GenerationName> ParseGenerationName(std::string_view name);
 
+// A save's time as people read it, in the local time zone: "22 Dec 2026, 21:40".
+std::string LocalSaveTime(std::time_t seconds);
+
 // The time alone, as in 20261222T214005.123Z: the name of a season put aside is
 // "history-" and the time of the setup that ended it.
 std::string TimeStamp(SaveTime time);

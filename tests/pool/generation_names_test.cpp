@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -19,6 +21,16 @@ TEST(GenerationNames, TheTimeInUtcWithMillisecondsThenTheSequence) {
   EXPECT_EQ(NameOfGeneration(kEvening, 1), "20261222T214005.123Z-0001");
   EXPECT_EQ(NameOfGeneration(kEvening + milliseconds(877), 12345), "20261222T214006.000Z-12345");
   EXPECT_EQ(TimeStamp(kEvening), "20261222T214005.123Z");
+}
+
+TEST(GenerationNames, TheSaveTimeIsShownInTheLocalTimeZone) {
+  ASSERT_EQ(setenv("TZ", "America/Toronto", 1), 0);
+  tzset();
+  EXPECT_EQ(LocalSaveTime(1797975605), "22 Dec 2026, 16:40");
+  EXPECT_EQ(LocalSaveTime(1797975605 - 17 * 86400), "5 Dec 2026, 16:40");
+  ASSERT_EQ(setenv("TZ", "UTC", 1), 0);
+  tzset();
+  EXPECT_EQ(LocalSaveTime(1797975605), "22 Dec 2026, 21:40");
 }
 
 TEST(GenerationNames, OnlyTheNamesMadeAsGenerationsAreRead) {
