@@ -1,5 +1,7 @@
 #include "app/hangup_save.h"
 
+#include "app/program_saves.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 
@@ -21,5 +23,5 @@ void KeepCompletedUpdate() { CompletedPool() = thePool; }
 void SaveCompletedUpdate() {
   if (!poolChanged) return;
   thePool = CompletedPool();
-  WritePoolFiles();
+  WritePoolFilesInHistory(ProgramSaveRequest(GenerationKind::Saved));
 }

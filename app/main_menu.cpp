@@ -4,6 +4,7 @@
 
 #include "app/framing_screens.h"
 #include "app/hangup_save.h"
+#include "app/program_saves.h"
 #include "app/run_state.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
@@ -34,13 +35,16 @@ constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main M
 void QuitPucktally() {
   quitRequested = true;
   ShowExitScreen();
-  if (poolChanged) SavePool();
+  if (poolChanged && SavePoolInHistory(ProgramSaveRequest(GenerationKind::Update)))
+    NoteSetupSaved(true);
 }
 
 // Setup cannot be left half way: it always ends with a complete pool in memory.
 void SetupNewPool() {
   SetupPool();
   poolInMemory = true;
+  // Only a failed save leaves the pool just set up marked changed.
+  NoteSetupSaved(!poolChanged);
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{

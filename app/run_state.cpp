@@ -2,6 +2,8 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
+#include "app/program_saves.h"
+#include "pool/generations.h"
 #include "pool/pool_state.h"
 #include "ui/screen.h"
 
@@ -11,6 +13,8 @@ void ResetRunState() {
   poolChanged = false;
   quitRequested = false;
   ForgetCompletedUpdate();
+  ForgetProgramSaves();
+  ForgetLoadedPool();
   TheScreen() = ScreenBuffer{};
   DiscardAllPanels();
 }

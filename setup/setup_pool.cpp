@@ -1,5 +1,6 @@
 #include "setup/setup_pool.h"
 
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "setup/people_entry.h"
@@ -28,6 +29,8 @@ void SetupPool() {
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
                      "Prepare to SAVE your hockey pool.  Hit ANY key to save.");
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
-  if (!SavePool()) poolChanged = true;
+  GenerationRequest setup;
+  setup.kind = GenerationKind::Setup;
+  if (!SavePoolInHistory(setup)) poolChanged = true;
   ClosePanel();
 }

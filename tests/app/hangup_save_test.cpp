@@ -28,4 +28,15 @@ TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThroug
   EXPECT_TRUE(thePool == SmallPool());
 }
 
+TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
+  SaveOnDisk(SmallPool());
+  thePool = SmallPool();
+  thePool.players[1].stats[StatCategory::Goals] = 4;
+  poolInMemory = poolChanged = true;
+  KeepCompletedUpdate();
+  SaveCompletedUpdate();
+  EXPECT_EQ(GenerationsKept(),
+            (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "pool/file_ops.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
 
@@ -141,6 +142,20 @@ std::map<std::string, std::string> DirectorySnapshot() {
     }
   }
   return snapshot;
+}
+
+std::vector<KeptGeneration> GenerationsKept() {
+  std::vector<KeptGeneration> kept;
+  const auto season = ListSeason(RealFileOps());
+  if (!season) return kept;
+  for (const StoredGeneration& generation : *season) {
+    std::vector<Bytes> copies;
+    for (const char* name : kPoolFileNames)
+      copies.push_back(ReadWholeFile(std::string(kHistoryFolder) + "/" + generation.name + "/" + name));
+    kept.push_back({generation.note ? std::string(KindWord(generation.note->kind)) : "unreadable",
+                    copies == PoolFilesOnDisk()});
+  }
+  return kept;
 }
 
 void PoolFilesTest::SetUp() {

@@ -38,6 +38,15 @@ std::vector<std::string> DirectoryListing();
 // symbolic link, or just its kind; found without opening anything but regular files.
 std::map<std::string, std::string> DirectorySnapshot();
 
+// The season's generations in history/, oldest first: each one's kind and whether its
+// four copies are byte for byte the pool files on disk now.
+struct KeptGeneration {
+  std::string kind;
+  bool holdsLivePool = false;
+  bool operator==(const KeptGeneration&) const = default;
+};
+std::vector<KeptGeneration> GenerationsKept();
+
 // Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {
  protected:
