@@ -28,7 +28,7 @@ std::string TimeStamp(SaveTime time) {
   const int millis = static_cast<int>(sinceEpoch.count() - seconds * 1000LL);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
-  char text[32];
+  char text[64];
   std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d.%03dZ", utc.tm_year + 1900,
                 utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, millis);
   return text;
