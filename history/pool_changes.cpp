@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "pool/shared_ranks.h"
 #include "pool/teams.h"
 
 namespace {
@@ -38,13 +37,9 @@ PoolChanges ChangesBetween(const PoolState& before, const PoolState& after) {
   }
   changes.teamsEliminated.assign(eliminated.begin(), eliminated.end());
   changes.teamsPutBack.assign(putBack.begin(), putBack.end());
-  const PersonRanks ranksBefore = SharedRanks(before), ranksAfter = SharedRanks(after);
-  for (int16_t person = 1; person <= after.personCount; ++person) {
-    const PersonMove move{person, before.persons[person].points, after.persons[person].points,
-                          ranksBefore[person], ranksAfter[person]};
-    if (move.pointsBefore != move.pointsAfter) ++changes.totalsChanged;
-    changes.people.push_back(move);
-  }
+  changes.people = MovementSince(before, after);
+  for (int16_t person = 1; person <= after.personCount; ++person)
+    if (changes.people[person].Gained() != 0) ++changes.totalsChanged;
   return changes;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pool/person_movement.h"
 #include "pool/pool_state.h"
 
 struct PlayerChange {
@@ -14,11 +15,6 @@ struct PlayerChange {
   int points = 0;           // after less before
 };
 
-struct PersonMove {
-  int16_t person = 0;
-  int16_t pointsBefore = 0, pointsAfter = 0;
-  int16_t rankBefore = 0, rankAfter = 0;  // shared ranks
-};
 
 struct PoolChanges {
   // False when the two are not pools of one season (other counts of people or players):
@@ -29,7 +25,7 @@ struct PoolChanges {
   long eventsTakenAway = 0;           // the counts that were lowered, summed
   std::vector<int16_t> teamsEliminated, teamsPutBack;  // in team order
   int totalsChanged = 0;
-  std::vector<PersonMove> people;  // every person, in person order
+  OneBased<PersonMovement, kMaxPersons> people;  // 1 to personCount
 };
 
 PoolChanges ChangesBetween(const PoolState& before, const PoolState& after);

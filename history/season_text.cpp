@@ -37,10 +37,10 @@ std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
          std::to_string(before->generation.parsed.sequence) + "]";
 }
 
-std::string Movement(const PersonMove& move, bool isNew) {
-  if (isNew) return "new";
-  if (move.rankAfter < move.rankBefore) return "up " + std::to_string(move.rankBefore - move.rankAfter);
-  if (move.rankAfter > move.rankBefore) return "down " + std::to_string(move.rankAfter - move.rankBefore);
+std::string Movement(const PersonMovement& move, bool isNew) {
+  if (isNew || move.isNew) return "new";
+  if (move.Places() > 0) return "up " + std::to_string(move.Places());
+  if (move.Places() < 0) return "down " + std::to_string(-move.Places());
   return "same";
 }
 
@@ -71,10 +71,11 @@ std::string TeamLine(const char* title, const std::vector<int16_t>& teams) {
 std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool first) {
   std::string text = "People:                          before        after\n"
                      "                               rank points   rank points   move\n";
-  for (const PersonMove& move : changes.people) {
+  for (int16_t person = 1; person <= pool.personCount; ++person) {
+    const PersonMovement& move = changes.people[person];
     char line[96];
     std::snprintf(line, sizeof line, "  %-28.30s %4d %6d   %4d %6d   %s\n",
-                  std::string(pool.persons[move.person].name.Text()).c_str(), move.rankBefore,
+                  std::string(pool.persons[person].name.Text()).c_str(), move.rankBefore,
                   move.pointsBefore, move.rankAfter, move.pointsAfter,
                   Movement(move, first).c_str());
     text += line;

@@ -47,12 +47,12 @@ TEST(PoolChanges, CountsUpAndDownTeamsAndRanks) {
   EXPECT_EQ(changes.teamsEliminated, std::vector<int16_t>{2});
   EXPECT_EQ(changes.teamsPutBack, std::vector<int16_t>{3});
   EXPECT_EQ(changes.totalsChanged, 1);
-  ASSERT_EQ(changes.people.size(), 3u);
   // Before 10, 5, 5 (ranks 1, 2, 2); after 10, 12, 5 (ranks 2, 1, 3).
-  EXPECT_EQ(changes.people[1].rankBefore, 2);
-  EXPECT_EQ(changes.people[1].rankAfter, 1);
   EXPECT_EQ(changes.people[2].rankBefore, 2);
-  EXPECT_EQ(changes.people[2].rankAfter, 3);
+  EXPECT_EQ(changes.people[2].rankAfter, 1);
+  EXPECT_EQ(changes.people[2].Gained(), 7);
+  EXPECT_EQ(changes.people[3].rankBefore, 2);
+  EXPECT_EQ(changes.people[3].rankAfter, 3);
   EXPECT_EQ(ChangeSummary(changes),
             "2 players, 4 events, 2 events taken away, 1 team eliminated, 1 team put back, "
             "totals changed");
