@@ -20,13 +20,10 @@ std::optional<Season> ReadSeason() {
 }
 
 const SeasonEntry* FindGeneration(const Season& season, std::string_view word) {
-  const bool number = !word.empty() && word.size() <= 9 &&
-                      word.find_first_not_of("0123456789") == std::string_view::npos;
-  for (const SeasonEntry& entry : season) {
-    if (entry.generation.name == word) return &entry;
-    if (number && entry.generation.parsed.sequence == std::stoi(std::string(word))) return &entry;
-  }
-  return nullptr;
+  std::vector<StoredGeneration> stored;
+  for (const SeasonEntry& entry : season) stored.push_back(entry.generation);
+  const StoredGeneration* found = FindGeneration(stored, word);
+  return found == nullptr ? nullptr : &season[static_cast<size_t>(found - stored.data())];
 }
 
 const SeasonEntry* EntryBefore(const Season& season, const SeasonEntry& entry) {

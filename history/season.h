@@ -17,8 +17,7 @@ using Season = std::vector<SeasonEntry>;
 // Reads history/ through the file calls; none when it is there but cannot be listed.
 std::optional<Season> ReadSeason();
 
-// The generation a word of the command line names: its whole name, or its number in the
-// season ("3" or "0003"); nullptr when none.
+// The entry of the generation a word names, as pool/generations.h finds it.
 const SeasonEntry* FindGeneration(const Season& season, std::string_view word);
 
 // The entry before this one in the season, or nullptr for the first.

@@ -150,6 +150,17 @@ std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
   return season;
 }
 
+const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
+                                       std::string_view word) {
+  const bool number = !word.empty() && word.size() <= 9 &&
+                      word.find_first_not_of("0123456789") == std::string_view::npos;
+  for (const StoredGeneration& generation : season) {
+    if (generation.name == word) return &generation;
+    if (number && generation.parsed.sequence == std::stoi(std::string(word))) return &generation;
+  }
+  return nullptr;
+}
+
 GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
                               PoolImage& image) {
   if (!generation.note) return GenerationRead::Damaged;

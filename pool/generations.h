@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pool/file_ops.h"
@@ -41,6 +42,11 @@ struct StoredGeneration {
 // This season's generations in save order; an empty list where there is no history yet.
 // None when history/ is there but cannot be listed.
 std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files);
+
+// The generation a word names: its whole name, or its number in the season ("3" or
+// "0003"); nullptr when none.
+const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
+                                       std::string_view word);
 
 enum class GenerationRead { Whole, Damaged };
 
