@@ -2,7 +2,8 @@
 # A season with its history, in a real 80 x 25 terminal (tmux) and with pucktally-history:
 # the evening's setup and two updates over three runs, the count mistyped at the second
 # update corrected and its wrong elimination put back by the command, a third update in a
-# fourth run, an undo of that update and a restore of the setup. After each step the four
+# fourth run, an undo of that update and a restore of the setup, then the first update
+# again over a correction made meanwhile. After each step the four
 # pool files are compared with what history_season.py works out from the rules alone, and
 # at the end every generation of the season with the save it records, byte for byte.
 # Usage: history_season_e2e.sh <path to pucktally> <path to pucktally-history>
@@ -82,4 +83,16 @@ run_history list
   fail "the list: $(cat "$work/out")"
 grep -q "^   6 .* update .*; leader " "$work/out" || fail "the third update's line: $(cat "$work/out")"
 grep -q "^   5 .* 1 team put back; leader" "$work/out" || fail "the put back's line: $(cat "$work/out")"
+
+# A correction made while the program has the pool open, then its update saved over it
+# at Quit: both are kept, and the update is marked as made from the pool it had loaded.
+start_evening
+load_pool
+run_history eliminate CAL
+update_pool 1
+quit_from_main_menu
+expect_step update1 update 10
+run_history list
+[ "$(sed -n 9p "$work/out" | awk '{print $7}')" = correction ] || fail "the list: $(cat "$work/out")"
+sed -n 10p "$work/out" | grep -q " \[made from 8, not 9\]$" || fail "the list: $(cat "$work/out")"
 echo "PASS"

@@ -211,6 +211,14 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
         empty = tempfile.mkdtemp(prefix="pucktally-empty-")
         self.addCleanup(shutil.rmtree, empty)
+        no_history = tempfile.mkdtemp(prefix="pucktally-no-history-")
+        self.addCleanup(shutil.rmtree, no_history)
+        self.write_model(no_history)
+        cut_short = tempfile.mkdtemp(prefix="pucktally-cut-short-")
+        self.addCleanup(shutil.rmtree, cut_short)
+        self.write_model(cut_short)
+        with open(os.path.join(cut_short, "PLX.COMMIT"), "wb") as marker:
+            marker.write(bytes(32))
         me = "pucktally-history: "
         cases = [
             ("unknown generation", self.folder, ["restore", "9"], 2,
@@ -231,6 +239,13 @@ class HistoryCommandTest(unittest.TestCase):
             ("no pool", empty, ["undo"], 1, me + "No Hockey Pool has been previously saved!!!\n"),
             ("no pool to list", empty, ["list"], 1,
              me + "No Hockey Pool has been previously saved!!!\n"),
+            ("nothing kept to show", no_history, ["show"], 1,
+             me + "no generation is kept here yet\n"),
+            ("nothing to undo", no_history, ["undo"], 1,
+             me + "nothing to undo: no earlier generation in this season\n"),
+            ("a save cut short", cut_short, ["reinstate", "BOS"], 1,
+             me + "the last save of this pool was cut short; start pucktally once in this "
+                  "directory to finish it, then try again\n"),
             ("no directory", os.path.join(empty, "none"), ["list"], 1,
              me + os.path.join(empty, "none") + ": No such file or directory\n"),
         ]
