@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/typed_bytes.h"
 #include "ui/keys.h"
 
 namespace {
@@ -22,11 +23,6 @@ std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
   std::vector<int> keys;
   for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
   return keys;
-}
-
-std::vector<int> DecodeAll(const std::string& bytes) {
-  KeyDecoder decoder;
-  return DecodeAllIn(decoder, bytes);
 }
 
 struct DecodeCase {
@@ -83,7 +79,7 @@ TEST(KeyDecoderTest, TurnsBytesIntoKeyCodes) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+    EXPECT_EQ(KeysOfBytes(c.bytes), c.keys);
   }
 }
 
@@ -111,7 +107,7 @@ TEST(KeyDecoderTest, TurnsMouseReportsIntoMouseCodes) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+    EXPECT_EQ(KeysOfBytes(c.bytes), c.keys);
   }
 }
 
