@@ -29,6 +29,8 @@ int OpenPanelCount();
 // Writes the text, waits for one key (not a mouse action), then restores what it covered.
 void ShowMessageAndWait(int column, int row, int fg, int bg, std::string_view text);
 // A one-line entry field; Enter hands back the edited text, Esc sets escaped and keeps text.
+// The cursor stands at the editing place; it shows only where the caller switched it on,
+// as an underline in overwrite mode and a block in insert mode.
 void ReadField(int column, int row, int width, int fg, int bg, std::string& text, bool& escaped);
 int GetKey();
 // Waits in steps of 100 ms until the time is up or a key is pressed; the key is consumed.
