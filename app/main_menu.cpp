@@ -85,11 +85,9 @@ void RunMainMenu() {
   while (!quitRequested) {
     FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
     CursorOff();
-    int choice = 1;
-    int menuCode = 0;
     BuildMainMenu(mainMenu);
-    RunMenu(mainMenu, 1, choice, menuCode);
-    RunMainMenuItem(choice);
+    // Esc is not allowed here, so the menu always ends with an item chosen.
+    RunMainMenuItem(RunMenu(mainMenu, RemoveAfter::Yes, 1).choice);
     DiscardAllPanels();
   }
 }

@@ -9,8 +9,8 @@
 
 void ShowPoolLeaders() {
   const LeaderList leaders = BuildLeaderList();
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Pool Leaders");
+  OpenFullScreenPanel();
+  WriteCentred(2, kReportTitleColours, "Hockey Pool Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Name");
   WriteAt(31, 4, kReportHeadingColours, "Points Accumulated");
   ShowPaged(leaders.count, [&leaders](int position, int row) {

@@ -8,8 +8,8 @@
 
 void ShowTopScorers() {
   const ScorerList scorers = BuildScorerList();
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Player Scoring Leaders");
+  OpenFullScreenPanel();
+  WriteCentred(2, kReportTitleColours, "Hockey Player Scoring Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Rk Tm  Hockey Player Name                 Total Points");
   ShowPaged(scorers.count, [&scorers](int position, int row) {
     const ScorerEntry& entry = scorers.entries[position];

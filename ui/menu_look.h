@@ -19,10 +19,10 @@ void FillProgramMenu(MenuRecord& menu, std::string_view heading1, std::string_vi
   menu.heading2 = heading2;
   for (const auto& item : items) menu.items[++menu.itemCount] = item.text;
   menu.columns = 1;
-  menu.labelStyle = 3;
+  menu.labelStyle = LabelStyle::FunctionKey;
   menu.left = 0;
   menu.top = 4;
-  menu.boxStyle = 5;
+  menu.boxStyle = BoxStyle::TopBarWithShadow;
   menu.highlightFg = kHighlightColours.fg;
   menu.highlightBg = kHighlightColours.bg;
   menu.normalFg = 7;

@@ -9,7 +9,7 @@ void ShowPaged(int lineCount, const std::function<void(int line, int row)>& draw
     if (row > kPageLastRow) {
       ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
                          "Press any key to continue.");
-      ClearArea(2, kPageFirstRow - 1, 79, kPanelMessageRow, kPanelColours);
+      ClearPanelInside(kPageFirstRow - 1);
       row = kPageFirstRow;
     }
     drawLine(line, row);

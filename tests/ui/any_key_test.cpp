@@ -56,11 +56,9 @@ TEST_P(KeysWithoutAUse, AreIgnoredByAMenu) {
   menu.items[3] = "Three";
   TypeTheKey();
   backend.AddKeys({kKeyEnter});
-  int choice = 2;
-  int code = -1;
-  RunMenu(menu, 1, choice, code);
-  EXPECT_EQ(choice, 2);
-  EXPECT_EQ(code, 0);
+  const MenuResult result = RunMenu(menu, RemoveAfter::Yes, 2);
+  EXPECT_EQ(result.choice, 2);
+  EXPECT_FALSE(result.escaped);
 }
 
 INSTANTIATE_TEST_SUITE_P(AnyKey, KeysWithoutAUse, ::testing::ValuesIn(kKeysWithoutAUse),

@@ -16,7 +16,7 @@ constexpr int kCloseKey = 'e';
 class PagerTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    OpenPanel(1, 1, 80, 25, kPanelColours, 2);
+    OpenFullScreenPanel();
     WriteAt(2, 4, 14, 1, "Heading");
     WriteAt(2, 5, 14, 1, "left on row 5");
     WriteAt(60, 24, 14, 1, "left on row 24");
