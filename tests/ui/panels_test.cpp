@@ -77,6 +77,52 @@ TEST_F(PanelTest, TheStackNeverFillsWhenPanelsAreDiscarded) {
   EXPECT_EQ(Glyph(2, 2), 218);
 }
 
+TEST_F(PanelTest, AnOperationsPanelCoversTheScreenAndItsInsideIsClearedFromARowDown) {
+  FillArea(1, 1, 80, 25, 15, 1, 177);
+  const ScreenBuffer menu = TheScreen();
+  OpenFullScreenPanel();
+  EXPECT_EQ(OpenPanelCount(), 1);
+  FillArea(2, 2, 79, 24, 14, 4, 'x');
+  ClearPanelInside(5);
+  EXPECT_EQ(Picture(1, 1, 80, 25), R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+)");
+  EXPECT_EQ(Foregrounds(1, 4, 3, 5), "\nBEE\nBBB\n");
+  EXPECT_EQ(Backgrounds(1, 4, 3, 5), "\n144\n111\n");
+  ClosePanel();
+  EXPECT_TRUE(TheScreen() == menu);
+
+  OpenFullScreenPanel({15, 2}, FrameStyle::Single);
+  EXPECT_EQ(Glyph(1, 1), 218);
+  EXPECT_EQ(Glyph(80, 25), 217);
+  EXPECT_EQ(Fg(1, 1), 15);
+  EXPECT_EQ(Bg(40, 13), 2);
+}
+
 TEST_F(PanelTest, GrowBoxGrowsFromTheMiddleOverAFewFramesOnTheToolkitClock) {
   backend.RecordScreens();
   GrowBox(1, 1, 80, 25, 1, 7, FrameStyle::Double);
