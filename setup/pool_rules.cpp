@@ -93,8 +93,7 @@ void AskScoringRules() {
       rules.weight[question.category] = ReadSmallNumber(question.valueColumn, kValueRow);
     }
     // The last question and its answer stay on the screen behind the closing message.
-    if (question.category != kScoringQuestions.back().category)
-      ClearPanelInside(7);
+    if (question.category != kScoringQuestions.back().category) ClearPanelInside(7);
   }
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kContinueColours,
                      "Press any key to continue.");

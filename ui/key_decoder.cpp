@@ -173,8 +173,8 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
            IsParameterOrIntermediate(static_cast<unsigned char>(pending_[last])))
       ++last;
   }
-  const bool mouseReport = legacyMouse || (introducer == '[' && pending_.size() > 2 &&
-                                           pending_[2] == '<');
+  const bool mouseReport =
+      legacyMouse || (introducer == '[' && pending_.size() > 2 && pending_[2] == '<');
   if (last >= pending_.size()) {
     if (!TimedOut(0, kSequenceTimeoutMs, nowMs)) return 0;
     // Cut short by time: still a key pressed (Alt and '[' or 'O' send no more than

@@ -141,8 +141,7 @@ int LabelledItem(const MenuRecord& menu, int key) {
   if (digits && key >= '1' && key <= '9') item = key - '0';
   if (style == LabelStyle::Letter && key >= 'a' && key <= 'z') item = key - 'a' + 1;
   if (style == LabelStyle::Letter && key >= 'A' && key <= 'Z') item = key - 'A' + 1;
-  if (style == LabelStyle::FunctionKey && key >= kKeyF1 && key <= kKeyF10)
-    item = key - kKeyF1 + 1;
+  if (style == LabelStyle::FunctionKey && key >= kKeyF1 && key <= kKeyF10) item = key - kKeyF1 + 1;
   return item <= menu.itemCount ? item : 0;
 }
 

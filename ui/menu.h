@@ -34,9 +34,9 @@ struct MenuRecord {
   std::string heading2;
   std::array<std::string, kMenuMaxItems + 1> items{};  // 1-based, like the choice
   int itemCount = 0;
-  int columns = 1;     // items per row
+  int columns = 1;  // items per row
   LabelStyle labelStyle = LabelStyle::None;
-  int left = 0;        // top-left corner of the box; 0 centres it
+  int left = 0;  // top-left corner of the box; 0 centres it
   int top = 0;
   BoxStyle boxStyle = BoxStyle::None;
   int highlightFg = 15;

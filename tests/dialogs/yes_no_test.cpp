@@ -49,11 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Up", "\033[A", false}, AnswerCase{"the left button", "\033[<0;10;5M", false},
         AnswerCase{"the right button", "\033[<2;10;5M", false},
         // The first report only tells where the pointer is; the next ones move it.
-        AnswerCase{"the pointer moved, then y", "\033[<35;10;5M\033[<35;14;9M\033[<35;3;1My",
-                   true},
+        AnswerCase{"the pointer moved, then y", "\033[<35;10;5M\033[<35;14;9M\033[<35;3;1My", true},
         AnswerCase{"the pointer moved, then n", "\033[<35;10;5M\033[<35;11;5Mn", false},
-        AnswerCase{"the pointer moved, then the left button", "\033[<35;10;5M\033[<35;10;6M"
-                   "\033[<0;10;6M", false},
+        AnswerCase{"the pointer moved, then the left button",
+                   "\033[<35;10;5M\033[<35;10;6M"
+                   "\033[<0;10;6M",
+                   false},
         AnswerCase{"a drag with the button held, then Y", "\033[<35;10;5M\033[<32;12;5MY", true}),
     NamedByWhat());
 

@@ -107,13 +107,12 @@ TEST_P(FieldCursor, ShowsThePaddingWhileEditingAndTheTextAfter) {
 
 INSTANTIATE_TEST_SUITE_P(
     ReadField, FieldCursor,
-    ::testing::Values(
-        CursorCase{"a hidden cursor stays hidden", CursorShape::Hidden, CursorShape::Hidden,
-                   CursorShape::Hidden},
-        CursorCase{"a cursor switched on shows the mode", CursorShape::Underline,
-                   CursorShape::Underline, CursorShape::Block},
-        CursorCase{"a block cursor shows the mode too", CursorShape::Block, CursorShape::Underline,
-                   CursorShape::Block}),
+    ::testing::Values(CursorCase{"a hidden cursor stays hidden", CursorShape::Hidden,
+                                 CursorShape::Hidden, CursorShape::Hidden},
+                      CursorCase{"a cursor switched on shows the mode", CursorShape::Underline,
+                                 CursorShape::Underline, CursorShape::Block},
+                      CursorCase{"a block cursor shows the mode too", CursorShape::Block,
+                                 CursorShape::Underline, CursorShape::Block}),
     NamedByWhat());
 
 TEST_F(FieldTest, EscLeavesTheCallersTextAndSaysSo) {

@@ -357,20 +357,19 @@ TEST_P(MenuBoxes, DrawTheFrameOfTheStyleAndTheShadowFromStyleFiveOn) {
   EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).At(16, 6).glyph, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, MenuBoxes,
-                         ::testing::Values(BoxCase{BoxStyle::None, ' ', false},
-                                           BoxCase{BoxStyle::Single, 218, false},
-                                           BoxCase{BoxStyle::Double, 201, false},
-                                           BoxCase{BoxStyle::DoubleVertical, 214, false},
-                                           BoxCase{BoxStyle::DoubleHorizontal, 213, false},
-                                           BoxCase{BoxStyle::TopBarWithShadow, 223, true},
-                                           BoxCase{BoxStyle::SingleWithShadow, 218, true},
-                                           BoxCase{BoxStyle::DoubleWithShadow, 201, true},
-                                           BoxCase{BoxStyle::DoubleVerticalWithShadow, 214, true},
-                                           BoxCase{BoxStyle::DoubleHorizontalWithShadow, 213,
-                                                   true}),
-                         [](const auto& info) {
-                           return "Style" + std::to_string(static_cast<int>(info.param.boxStyle));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MenuBoxes,
+    ::testing::Values(BoxCase{BoxStyle::None, ' ', false}, BoxCase{BoxStyle::Single, 218, false},
+                      BoxCase{BoxStyle::Double, 201, false},
+                      BoxCase{BoxStyle::DoubleVertical, 214, false},
+                      BoxCase{BoxStyle::DoubleHorizontal, 213, false},
+                      BoxCase{BoxStyle::TopBarWithShadow, 223, true},
+                      BoxCase{BoxStyle::SingleWithShadow, 218, true},
+                      BoxCase{BoxStyle::DoubleWithShadow, 201, true},
+                      BoxCase{BoxStyle::DoubleVerticalWithShadow, 214, true},
+                      BoxCase{BoxStyle::DoubleHorizontalWithShadow, 213, true}),
+    [](const auto& info) {
+      return "Style" + std::to_string(static_cast<int>(info.param.boxStyle));
+    });
 
 }  // namespace

@@ -32,15 +32,13 @@ TEST_P(PanelFrames, DrawTheFrameOfTheStyleAndClearTheInside) {
   EXPECT_EQ(Glyph(21, 10), 177);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, PanelFrames,
-                         ::testing::Values(
-                             FrameCase{FrameStyle::Single, 218, 196, 191, 179, 192, 217},
-                             FrameCase{FrameStyle::Double, 201, 205, 187, 186, 200, 188},
-                             FrameCase{FrameStyle::DoubleVertical, 214, 196, 183, 186, 211, 189},
-                             FrameCase{FrameStyle::DoubleHorizontal, 213, 205, 184, 179, 212, 190}),
-                         [](const auto& info) {
-                           return "Style" + std::to_string(static_cast<int>(info.param.style));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, PanelFrames,
+    ::testing::Values(FrameCase{FrameStyle::Single, 218, 196, 191, 179, 192, 217},
+                      FrameCase{FrameStyle::Double, 201, 205, 187, 186, 200, 188},
+                      FrameCase{FrameStyle::DoubleVertical, 214, 196, 183, 186, 211, 189},
+                      FrameCase{FrameStyle::DoubleHorizontal, 213, 205, 184, 179, 212, 190}),
+    [](const auto& info) { return "Style" + std::to_string(static_cast<int>(info.param.style)); });
 
 TEST_F(PanelTest, CloseRestoresCellsCursorPlaceAndShapeInStackOrder) {
   FillArea(1, 1, 80, 25, 15, 1, 177);
