@@ -5,6 +5,7 @@
 #include "app/framing_screens.h"
 #include "app/hangup_save.h"
 #include "app/run_state.h"
+#include "dialogs/program_menu.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
@@ -12,7 +13,6 @@
 #include "reports/person_stats_screen.h"
 #include "reports/scorers_screen.h"
 #include "setup/setup_pool.h"
-#include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "dialogs/program_menu.h"
 #include "printing/printed_reports.h"
 #include "printing/printer_stream.h"
-#include "ui/menu_look.h"
 #include "ui/screen.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The look the program's menus share: the main menu and the printer menu stand in the
 // same box and differ only in their headings, their items and whether Esc leaves them.
+// The program's own, so it lives above the toolkit, which draws any menu it is given.
 
 #include <string_view>
 
