@@ -82,33 +82,19 @@ TEST_F(PanelTest, AnOperationsPanelCoversTheScreenAndItsInsideIsClearedFromARowD
   EXPECT_EQ(OpenPanelCount(), 1);
   FillArea(2, 2, 79, 24, 14, 4, 'x');
   ClearPanelInside(5);
-  EXPECT_EQ(Picture(1, 1, 80, 25), R"(
+  EXPECT_EQ(Picture(1, 1, 80, 6), R"(
 ╔══════════════════════════════════════════════════════════════════════════════╗
 ║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
 ║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
 ║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
 ║                                                                              ║
 ║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
-║                                                                              ║
+)");
+  EXPECT_EQ(Picture(1, 24, 80, 25), R"(
 ║                                                                              ║
 ╚══════════════════════════════════════════════════════════════════════════════╝
 )");
+  for (int row = 5; row <= 24; ++row) EXPECT_EQ(Row(row, 2, 79), std::string(78, ' '));
   EXPECT_EQ(Foregrounds(1, 4, 3, 5), "\nBEE\nBBB\n");
   EXPECT_EQ(Backgrounds(1, 4, 3, 5), "\n144\n111\n");
   ClosePanel();
