@@ -5,6 +5,7 @@
 #include "app/framing_screens.h"
 #include "app/hangup_save.h"
 #include "app/run_state.h"
+#include "dialogs/program_menu.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
@@ -12,7 +13,6 @@
 #include "reports/person_stats_screen.h"
 #include "reports/scorers_screen.h"
 #include "setup/setup_pool.h"
-#include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
 
@@ -85,11 +85,9 @@ void RunMainMenu() {
   while (!quitRequested) {
     FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
     CursorOff();
-    int choice = 1;
-    int menuCode = 0;
     BuildMainMenu(mainMenu);
-    RunMenu(mainMenu, 1, choice, menuCode);
-    RunMainMenuItem(choice);
+    // Esc is not allowed here, so the menu always ends with an item chosen.
+    RunMainMenuItem(RunMenu(mainMenu, RemoveAfter::Yes, 1).choice);
     DiscardAllPanels();
   }
 }

@@ -16,9 +16,9 @@ constexpr Colours kSavePromptColours{4, 15};  // red on white
 }  // namespace
 
 void SetupPool() {
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Setup Hockey Pool");
-  ClearArea(2, 3, 79, 24, kPanelColours);
+  OpenFullScreenPanel();
+  WriteCentred(2, kTitleColours, "Setup Hockey Pool");
+  ClearPanelInside(3);
   AskPoolSize();
   AskScoringRules();
   EnterPeopleAndPicks();

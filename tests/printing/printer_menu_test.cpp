@@ -42,10 +42,10 @@ TEST_F(PrinterMenuTest, TheRecordHoldsTheFourItemsInTheMainMenusLook) {
   EXPECT_EQ(menu.items[5], "");
   EXPECT_EQ(menu.itemCount, 4);
   EXPECT_EQ(menu.columns, 1);
-  EXPECT_EQ(menu.labelStyle, 3);
+  EXPECT_EQ(menu.labelStyle, LabelStyle::FunctionKey);
   EXPECT_EQ(menu.left, 0);
   EXPECT_EQ(menu.top, 4);
-  EXPECT_EQ(menu.boxStyle, 5);
+  EXPECT_EQ(menu.boxStyle, BoxStyle::TopBarWithShadow);
   EXPECT_EQ(menu.highlightFg, 15);
   EXPECT_EQ(menu.highlightBg, 4);
   EXPECT_EQ(menu.normalFg, 7);
