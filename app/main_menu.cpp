@@ -5,7 +5,7 @@
 #include "app/framing_screens.h"
 #include "app/hangup_save.h"
 #include "app/run_state.h"
-#include "pool/pool_files.h"
+#include "dialogs/pool_file_dialogs.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
 #include "reports/leaders_screen.h"
@@ -34,7 +34,14 @@ constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main M
 void QuitPucktally() {
   quitRequested = true;
   ShowExitScreen();
-  if (poolChanged) SavePool();
+  if (poolChanged) SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds);
+}
+
+void LoadSavedPool() {
+  PoolState loaded;
+  if (!LoadPoolShowingProblems(loaded)) return;
+  thePool = loaded;
+  poolInMemory = true;
 }
 
 // Setup cannot be left half way: it always ends with a complete pool in memory.
@@ -45,7 +52,7 @@ void SetupNewPool() {
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Load Hockey Pool", Guard::NoPoolYet,
-     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
+     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadSavedPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", SetupNewPool},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},

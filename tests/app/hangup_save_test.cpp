@@ -4,13 +4,15 @@
 
 namespace {
 
+constexpr int kGraceMs = 5000;
+
 class HangupSaveTest : public AppTest {};
 
 TEST_F(HangupSaveTest, NothingIsWrittenWhenThePoolDidNotChange) {
   thePool = SmallPool();
   poolInMemory = true;
   KeepCompletedUpdate();
-  SaveCompletedUpdate();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
   EXPECT_TRUE(DirectoryListing().empty());
 }
 
@@ -19,7 +21,7 @@ TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThroug
   poolInMemory = poolChanged = true;
   KeepCompletedUpdate();
   thePool.players[1].stats[StatCategory::Goals] += 1;  // an update interrupted half way
-  SaveCompletedUpdate();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
 
   thePool = PoolState{};
   poolInMemory = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialogs/pool_file_dialogs.h"
 #include "pool/file_ops.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
@@ -141,6 +142,19 @@ std::map<std::string, std::string> DirectorySnapshot() {
     }
   }
   return snapshot;
+}
+
+void LoadPool() {
+  PoolState loaded;
+  if (!LoadPoolShowingProblems(loaded)) return;
+  thePool = loaded;
+  poolInMemory = true;
+}
+
+bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }
+
+bool WritePoolFiles() {
+  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}) == SaveOutcome::Saved;
 }
 
 void PoolFilesTest::SetUp() {

@@ -15,6 +15,7 @@
 
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "pool/saved_pool_look.h"
 #include "tests/pool/faulty_file_ops.h"
 #include "tests/pool/pool_test_support.h"
 #include "tests/support/case_name.h"

@@ -221,7 +221,10 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     SaveStoppedAfter(commit);
     HeadlessBackend keys;
     keys.RecordScreens();
-    keys.AddKeys({'x'});  // for the message of a load that stops early
+    // For the message of a load that stops early; one typed while a dead load waits for
+    // the lock would be dropped.
+    keys.AddIdle(1);
+    keys.AddKeys({'x'});
     size_t loadCalls = 0;
     {
       ScopedBackend installed(keys);

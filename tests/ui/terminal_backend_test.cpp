@@ -205,14 +205,28 @@ TEST_F(TerminalBackendTest, LeavesTheLastScreenWithTheCursorShownAtItsPlace) {
 }
 
 int gTerminalOfHandler = -1;
+PtyTerminal* gPtyOfHandler = nullptr;
 
-// Shows on stderr whether the terminal was handed back before the handler ran.
-void ReportTerminalModes() {
+// Shows on stderr whether the terminal was handed back before the handler ran, with the
+// cursor on the last row, and whether it was given the grace period less a moment.
+bool ReportTerminalModes(int graceLeftMs) {
   termios modes{};
   tcgetattr(gTerminalOfHandler, &modes);
-  std::fprintf(stderr, (modes.c_lflag & ICANON) ? "handler ran on a restored terminal\n"
-                                                : "handler ran on a raw terminal\n");
+  std::string given = gPtyOfHandler->TakeOutput();
+  for (int tries = 0; tries < 100 && !given.ends_with("\033[?25h"); ++tries) {
+    usleep(10000);  // the pty's reader takes its time
+    given += gPtyOfHandler->TakeOutput();
+  }
+  const bool cursorOnLastRow = given.ends_with("\033[0m\033[25;1H\033[?25h");
+  std::fprintf(stderr, "handler ran on a %s terminal, cursor %s, %s\n",
+               (modes.c_lflag & ICANON) ? "restored" : "raw",
+               cursorOnLastRow ? "on the last row" : "elsewhere",
+               graceLeftMs > 4000 && graceLeftMs <= 5000 ? "with the grace" : "without the grace");
+  return true;
 }
+
+// A hang-up save that could not have the pool's lock in time.
+bool GiveUp(int) { return false; }
 
 TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -223,12 +237,33 @@ TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
           PtyTerminal pty(80, 25);
           TerminalBackend terminal(pty.Terminal(), pty.Terminal());
           gTerminalOfHandler = pty.Terminal();
+          gPtyOfHandler = &pty;
+          WriteAt(5, 10, 14, 4, "Half way");
+          PlaceConsoleCursor(20, 10);
           terminal.SetTerminationHandler(ReportTerminalModes);
           raise(signal);
           terminal.WaitForKey(-1);
           std::fprintf(stderr, "still running\n");
         },
-        ::testing::ExitedWithCode(0), "handler ran on a restored terminal");
+        ::testing::ExitedWithCode(0),
+        "handler ran on a restored terminal, cursor on the last row, with the grace");
+  }
+}
+
+TEST_F(TerminalBackendTest, EndsByTheSignalWhenTheHandlerCouldNotDoItsWork) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(signal);
+    EXPECT_EXIT(
+        {
+          PtyTerminal pty(80, 25);
+          TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+          terminal.SetTerminationHandler(GiveUp);
+          raise(signal);
+          terminal.WaitForKey(-1);
+          std::fprintf(stderr, "still running\n");
+        },
+        ::testing::KilledBySignal(signal), "");
   }
 }
 
