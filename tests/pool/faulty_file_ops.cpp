@@ -75,8 +75,10 @@ bool FaultyFileOps::SyncDirectory() {
 }
 
 int FaultyFileOps::OpenLockFile(const std::string& name) {
-  return Allow(FileCall::OpenLockFile, name) ? NameHandle(RealFileOps().OpenLockFile(name), name)
-                                             : -1;
+  if (!Allow(FileCall::OpenLockFile, name)) return -1;
+  if (directoryNotWritable && RealFileOps().Find(name) == Presence::Absent)
+    return kDirectoryNotWritable;
+  return NameHandle(RealFileOps().OpenLockFile(name), name);
 }
 
 bool FaultyFileOps::Identify(const std::string& name, FileIdentity& identity) {

@@ -1,8 +1,8 @@
 #pragma once
-// The real file calls with a log of every call, and three ways to spoil them: make chosen
+// The real file calls with a log of every call, and four ways to spoil them: make chosen
 // calls fail, stop doing anything after some call, as if the program had died there (the
 // disk keeps exactly what was done up to that call), or act as a file system that cannot
-// lock. A pause takes no time, and another program's load or save can be run just before
+// lock or a directory this user may not write. A pause takes no time, and another program's load or save can be run just before
 // a chosen call.
 
 #include <functional>
@@ -49,6 +49,7 @@ class FaultyFileOps : public FileOps {
   std::function<void()> meanwhile;  // another program's doings, through other calls
   int pausedMilliseconds = 0;       // the time the pauses would have taken
   bool locksUnsupported = false;    // every try for a lock finds that locks are not supported
+  bool directoryNotWritable = false;  // a lock file that is not there cannot be created
   std::vector<LoggedCall> log;
 
   Presence Find(const std::string& name) override;

@@ -1,5 +1,7 @@
 #include "tests/pool/pool_test_support.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,6 +144,17 @@ std::map<std::string, std::string> DirectorySnapshot() {
     }
   }
   return snapshot;
+}
+
+HeldLock::HeldLock(int operation)
+    : file_(open(kLockFileName, O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+  EXPECT_GE(file_, 0);
+  EXPECT_EQ(flock(file_, operation | LOCK_NB), 0);
+}
+
+void HeldLock::Release() {
+  if (file_ >= 0) close(file_);
+  file_ = -1;
 }
 
 void LoadPool() {

@@ -47,6 +47,20 @@ void LoadPool();
 bool SavePool();
 bool WritePoolFiles();
 
+// A handle of the test's own on the lock file (made when missing), locked as asked, as
+// another program's would be, until Release or the end of the guard.
+class HeldLock {
+ public:
+  explicit HeldLock(int operation);
+  ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void Release();
+
+ private:
+  int file_;
+};
+
 // Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {
  protected:
