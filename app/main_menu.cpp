@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/framing_screens.h"
-#include "app/hangup_save.h"
 #include "app/run_state.h"
 #include "dialogs/pool_file_dialogs.h"
 #include "pool/pool_state.h"
@@ -15,8 +14,6 @@
 #include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
-
-bool quitRequested = false;
 
 namespace {
 
@@ -32,7 +29,7 @@ struct MainMenuItem {
 constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main Menu.";
 
 void QuitPucktally() {
-  quitRequested = true;
+  RequestQuit();
   ShowExitScreen();
   if (poolChanged) SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds);
 }
@@ -41,13 +38,13 @@ void LoadSavedPool() {
   PoolState loaded;
   if (!LoadPoolShowingProblems(loaded)) return;
   thePool = loaded;
-  poolInMemory = true;
+  NotePoolInMemory();
 }
 
 // Setup cannot be left half way: it always ends with a complete pool in memory.
 void SetupNewPool() {
   SetupPool();
-  poolInMemory = true;
+  NotePoolInMemory();
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
@@ -77,7 +74,7 @@ void RunMainMenuItem(int choice) {
   }
   if (item.operation != nullptr) item.operation();
   // Every operation runs to its end before it returns, so this is a pool worth keeping.
-  if (poolChanged) KeepCompletedUpdate();
+  if (poolChanged) KeepCompletedPool();
 }
 
 }  // namespace

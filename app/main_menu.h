@@ -5,9 +5,6 @@
 
 constexpr int kMainMenuItemCount = 9;
 
-// Ends the main menu loop; set by Quit.
-extern bool quitRequested;
-
 void BuildMainMenu(MenuRecord& menu);
 // Shows the menu and runs the chosen items until Quit.
 void RunMainMenu();

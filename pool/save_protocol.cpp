@@ -132,4 +132,3 @@ PartsRead ReadPoolFiles(FileOps& files, PoolImage& image) {
     if (handle >= 0) files.Close(handle);
   return read ? PartsRead::Read : PartsRead::Unreadable;
 }
-

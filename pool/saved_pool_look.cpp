@@ -74,5 +74,5 @@ SavedPool ReadPoolUnchanged(FileOps& files, PoolState& pool) {
   const SavedPool found = LookAtSavedPool(files, pool);
   if (found != SavedPool::Read) return found;
   return identified && IdentifyPoolFiles(files, after) && after == before ? found
-                                                                           : SavedPool::Damaged;
+                                                                          : SavedPool::Damaged;
 }

@@ -28,6 +28,6 @@ void SetupPool() {
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
                      "Prepare to SAVE your hockey pool.  Hit ANY key to save.");
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
-  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds)) poolChanged = true;
+  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds)) NotePoolChanged();
   ClosePanel();
 }

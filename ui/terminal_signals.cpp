@@ -212,7 +212,8 @@ void RecordHangUp() { RecordTermination(SIGHUP); }
 
 int TerminationGraceLeftMs() {
   if (gTermination == 0) return 0;
-  const int64_t left = int64_t{kTerminationGraceSeconds} * 1000 - (MonotonicNowMs() - gTerminationMs);
+  const int64_t left =
+      int64_t{kTerminationGraceSeconds} * 1000 - (MonotonicNowMs() - gTerminationMs);
   return static_cast<int>(std::clamp<int64_t>(left, 0, int64_t{kTerminationGraceSeconds} * 1000));
 }
 

@@ -43,9 +43,9 @@ class BusyLockTest : public AppTest {
 
 struct BusyAt {
   const char* what;
-  bool updated;           // a pool changed in this run, else one saved on disk to load
-  int item;               // the main menu's key
-  const char* message;    // once the wait is given up
+  bool updated;         // a pool changed in this run, else one saved on disk to load
+  int item;             // the main menu's key
+  const char* message;  // once the wait is given up
   int waitMilliseconds;
 };
 
@@ -60,14 +60,15 @@ TEST_P(BusyThroughout, TheMessageStaysUntilAKeyPressedAfterItAppeared) {
   const BusyAt& row = GetParam();
   if (row.updated) {
     thePool = SmallPool();
-    poolInMemory = poolChanged = true;
+    NotePoolInMemory();
+    NotePoolChanged();
   } else {
     SaveOnDisk(SmallPool());
   }
   const auto before = DirectoryContents();
   const HeldLock other(LOCK_EX);
   backend.AddKeys({row.item});
-  if (row.updated) backend.AddKeys({'q'});  // the exit screen's key, before the save
+  if (row.updated) backend.AddKeys({'q'});     // the exit screen's key, before the save
   backend.AddKeys({'a', kKeyEnter, kKeyEsc});  // typed during the wait
   backend.AddIdle(1);
   backend.AddKeys({'x'});
@@ -92,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(App, BusyThroughout, ::testing::ValuesIn(kBusyAt), Name
 
 TEST_F(BusyLockTest, TheSaveAtQuitReachesTheDiskOnceTheOtherProgramIsDone) {
   thePool = SmallPool();
-  poolInMemory = poolChanged = true;
+  NotePoolInMemory();
+  NotePoolChanged();
   HeldLock other(LOCK_EX);
   files.meanwhileBefore = 100;  // some 2 s into the wait
   files.meanwhile = [&] { other.Release(); };

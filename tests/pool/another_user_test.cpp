@@ -61,11 +61,10 @@ class AnotherUserTest : public PoolFilesTest {
   // Readable and searchable by everyone, writable by its owner only; with a user of our
   // own, whose own folder it is, the writing bit goes too.
   static void LetOthersIn(const fs::path& directory) {
-    const fs::perms mode = geteuid() == 0 ? fs::perms::owner_all : fs::perms::owner_read |
-                                                                       fs::perms::owner_exec;
-    fs::permissions(directory,
-                    mode | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec);
+    const fs::perms mode =
+        geteuid() == 0 ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_exec;
+    fs::permissions(directory, mode | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec);
   }
 
   // What the loader prints, run as a user who cannot write the pool's directory.
@@ -74,10 +73,8 @@ class AnotherUserTest : public PoolFilesTest {
                                                      " --regid=" + std::to_string(kNobody) +
                                                      " --clear-groups -- "
                                                : "";
-    FILE* output = popen((asOther + (loaderDirectory_ / "load_here").string() + " " + mode +
-                          " 2>&1")
-                             .c_str(),
-                         "r");
+    FILE* output = popen(
+        (asOther + (loaderDirectory_ / "load_here").string() + " " + mode + " 2>&1").c_str(), "r");
     EXPECT_NE(output, nullptr);
     std::string text;
     char buffer[256];

@@ -156,7 +156,7 @@ class InterleavingTest : public ConcurrentAccessTest,
       return Through(files, WritePoolFiles);
     }
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     Through(files, [] {
       LoadPool();
       return true;

@@ -2,8 +2,8 @@
 // The real file calls with a log of every call, and four ways to spoil them: make chosen
 // calls fail, stop doing anything after some call, as if the program had died there (the
 // disk keeps exactly what was done up to that call), or act as a file system that cannot
-// lock or a directory this user may not write. A pause takes no time, and another program's load or save can be run just before
-// a chosen call.
+// lock or a directory this user may not write. A pause takes no time, and another
+// program's load or save can be run just before a chosen call.
 
 #include <functional>
 #include <map>
@@ -43,12 +43,12 @@ class FaultyFileOps : public FileOps {
   // Lets go of the handles a stopped program left open, as the system does when it dies.
   ~FaultyFileOps() override;
 
-  std::set<int> failCalls;          // the numbers (from 1) of the calls that fail
-  int stopAfter = -1;               // calls after this many do nothing and fail; -1 for never
-  int meanwhileBefore = 0;          // the number of the call that `meanwhile` runs before
-  std::function<void()> meanwhile;  // another program's doings, through other calls
-  int pausedMilliseconds = 0;       // the time the pauses would have taken
-  bool locksUnsupported = false;    // every try for a lock finds that locks are not supported
+  std::set<int> failCalls;            // the numbers (from 1) of the calls that fail
+  int stopAfter = -1;                 // calls after this many do nothing and fail; -1 for never
+  int meanwhileBefore = 0;            // the number of the call that `meanwhile` runs before
+  std::function<void()> meanwhile;    // another program's doings, through other calls
+  int pausedMilliseconds = 0;         // the time the pauses would have taken
+  bool locksUnsupported = false;      // every try for a lock finds that locks are not supported
   bool directoryNotWritable = false;  // a lock file that is not there cannot be created
   std::vector<LoggedCall> log;
 

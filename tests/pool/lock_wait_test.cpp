@@ -63,9 +63,7 @@ bool LoadBusy(const LockWait& wait) {
   return LoadPoolFiles(loaded, wait) == LoadOutcome::Busy;
 }
 bool Save(const LockWait& wait) { return SavePoolFiles(FullPool(), wait) == SaveOutcome::Saved; }
-bool SaveBusy(const LockWait& wait) {
-  return SavePoolFiles(FullPool(), wait) == SaveOutcome::Busy;
-}
+bool SaveBusy(const LockWait& wait) { return SavePoolFiles(FullPool(), wait) == SaveOutcome::Busy; }
 
 const Operation kOperations[] = {{"Load", Load, LoadBusy}, {"Save", Save, SaveBusy}};
 

@@ -161,7 +161,7 @@ void LoadPool() {
   PoolState loaded;
   if (!LoadPoolShowingProblems(loaded)) return;
   thePool = loaded;
-  poolInMemory = true;
+  NotePoolInMemory();
 }
 
 bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }

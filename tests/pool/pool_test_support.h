@@ -1,6 +1,7 @@
 #pragma once
-// What the pool tests share: pools to save, the load and save as the program makes them, a fresh directory for every test, whole
-// files as bytes, and a check of the one-line messages of loading and saving.
+// What the pool tests share: pools to save, the load and save as the program makes them,
+// a fresh directory for every test, whole files as bytes, and a check of the one-line
+// messages of loading and saving.
 
 #include <cstdint>
 #include <filesystem>

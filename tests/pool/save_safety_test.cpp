@@ -99,7 +99,7 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
   // its four files behind.
   void ExpectLoadFinds(const PoolState* expected) {
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     if (expected == nullptr) {
       HeadlessBackend keys;
       keys.RecordScreens();

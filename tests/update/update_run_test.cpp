@@ -52,7 +52,7 @@ class UpdateRunTest : public PoolFilesTest {
   }
   static PoolState PoolOnDisk() {
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     LoadPool();
     EXPECT_TRUE(poolInMemory);
     return thePool;
