@@ -80,7 +80,9 @@ class AnotherUserTest : public PoolFilesTest {
     char buffer[256];
     while (output != nullptr && std::fgets(buffer, sizeof buffer, output) != nullptr)
       text += buffer;
-    if (output != nullptr) EXPECT_EQ(pclose(output), 0) << text;
+    if (output != nullptr) {
+      EXPECT_EQ(pclose(output), 0) << text;
+    }
     return text;
   }
 

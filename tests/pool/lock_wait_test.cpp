@@ -80,9 +80,13 @@ TEST_P(EveryOperation, WaitsItsLimitInPausesShorterThan50MsThenGivesUpTouchingNo
     EXPECT_EQ(files.pausedMilliseconds, limit);
     const int pauses = Count(files, FileCall::Pause);
     EXPECT_EQ(Count(files, FileCall::TryLock), pauses + 1) << "a try after every pause";
-    if (pauses > 0) EXPECT_LT(files.pausedMilliseconds / pauses, 50);
+    if (pauses > 0) {
+      EXPECT_LT(files.pausedMilliseconds / pauses, 50);
+    }
     EXPECT_EQ(observer.waited.size(), static_cast<size_t>(pauses));
-    if (pauses > 0) EXPECT_EQ(observer.waited.back(), limit - kLockPollMilliseconds);
+    if (pauses > 0) {
+      EXPECT_EQ(observer.waited.back(), limit - kLockPollMilliseconds);
+    }
     EXPECT_EQ(observer.ended, pauses > 0 ? std::vector<bool>{false} : std::vector<bool>{});
   }
   EXPECT_EQ(DirectorySnapshot(), before);
@@ -177,7 +181,9 @@ TEST_P(ReadOnlyDirectory, LoadsAsTheStandingsReadWithoutWritingAnything) {
   EXPECT_EQ(DirectorySnapshot(), before) << "nothing created, finished or removed";
   if (!row.saveDuringTheReading) {
     EXPECT_EQ(alone, row.expected);
-    if (row.expected == LoadOutcome::Loaded) EXPECT_TRUE(loaded == SmallPool());
+    if (row.expected == LoadOutcome::Loaded) {
+      EXPECT_TRUE(loaded == SmallPool());
+    }
     return;
   }
   ASSERT_EQ(alone, LoadOutcome::Loaded);
