@@ -6,9 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <ctime>
 
 namespace {
 
@@ -127,9 +126,11 @@ class RealFiles : public FileOps {
   LockAttempt TryLock(int file) override { return TryFlock(file, LOCK_EX); }
   LockAttempt TryShareLock(int file) override { return TryFlock(file, LOCK_SH); }
 
+  // A signal cuts the sleep short; the rest is slept, so that a wait lasts what it says.
   void Pause(int milliseconds) override {
-    // sleep_for waits on the steady clock.
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
+    }
   }
 
  private:
