@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -225,13 +226,35 @@ bool ReportTerminalModes(int graceLeftMs) {
   return true;
 }
 
-// A hang-up save that could not have the pool's lock in time.
-bool GiveUp(int) { return false; }
+// A hang-up save that could not have the pool's lock in time: the report comes first.
+bool ReportAndGiveUp(int graceLeftMs) {
+  ReportTerminalModes(graceLeftMs);
+  return false;
+}
 
-TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
+struct TerminationEnding {
+  const char* what;
+  bool (*handler)(int);
+  bool endsBySignal;  // else with exit code 0
+};
+
+const TerminationEnding kTerminationEndings[] = {
+    {"HandlerDone", ReportTerminalModes, false},
+    {"HandlerGaveUp", ReportAndGiveUp, true},
+};
+
+class TerminationEndingTest : public TerminalBackendTest,
+                              public ::testing::WithParamInterface<TerminationEnding> {};
+
+TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TerminationEnding& row = GetParam();
   for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(signal);
+    const auto ended = [&](int status) {
+      return row.endsBySignal ? WIFSIGNALED(status) && WTERMSIG(status) == signal
+                              : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
     EXPECT_EXIT(
         {
           PtyTerminal pty(80, 25);
@@ -240,32 +263,17 @@ TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
           gPtyOfHandler = &pty;
           WriteAt(5, 10, 14, 4, "Half way");
           PlaceConsoleCursor(20, 10);
-          terminal.SetTerminationHandler(ReportTerminalModes);
+          terminal.SetTerminationHandler(row.handler);
           raise(signal);
           terminal.WaitForKey(-1);
           std::fprintf(stderr, "still running\n");
         },
-        ::testing::ExitedWithCode(0),
-        "handler ran on a restored terminal, cursor on the last row, with the grace");
+        ended, "handler ran on a restored terminal, cursor on the last row, with the grace");
   }
 }
 
-TEST_F(TerminalBackendTest, EndsByTheSignalWhenTheHandlerCouldNotDoItsWork) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
-    SCOPED_TRACE(signal);
-    EXPECT_EXIT(
-        {
-          PtyTerminal pty(80, 25);
-          TerminalBackend terminal(pty.Terminal(), pty.Terminal());
-          terminal.SetTerminationHandler(GiveUp);
-          raise(signal);
-          terminal.WaitForKey(-1);
-          std::fprintf(stderr, "still running\n");
-        },
-        ::testing::KilledBySignal(signal), "");
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingTest, ::testing::ValuesIn(kTerminationEndings),
+                         NamedByWhat());
 
 // Stands in for whoever had SIGABRT before the backend: the backend hands the
 // signal on to it once the terminal is given back.
