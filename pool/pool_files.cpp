@@ -2,6 +2,7 @@
 
 #include "pool/file_ops.h"
 #include "pool/pool_image.h"
+#include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
 
 namespace {

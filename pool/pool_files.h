@@ -8,7 +8,6 @@
 
 #include "pool/pool_lock.h"
 #include "pool/pool_state.h"
-#include "pool/save_protocol.h"
 
 // The words the program and the companion commands use for what a load or save found.
 inline constexpr std::string_view kNoPoolMessage = "No Hockey Pool has been previously saved!!!";

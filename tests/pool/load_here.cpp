@@ -8,6 +8,7 @@
 
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
+#include "pool/save_protocol.h"
 
 namespace {
 
