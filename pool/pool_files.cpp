@@ -51,8 +51,9 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
     case LockState::Busy:
       return LoadOutcome::Busy;
     case LockState::NotWritable: {
-      // Read-only media, a backup, a folder of another user's: a lock file could exclude
-      // nobody here that a save would not exclude anyway.
+      // Read-only media, a backup, a folder of another user's: no lock file can be made
+      // here, so the files are read as the standings command reads them, and taken only
+      // when they stood still throughout.
       const LoadOutcome read = OutcomeOf(ReadPoolUnchanged(files, scratch));
       if (read == LoadOutcome::Loaded) loaded = scratch;
       return read;
