@@ -3,10 +3,9 @@
 #include <array>
 
 #include "app/framing_screens.h"
-#include "app/hangup_save.h"
 #include "app/run_state.h"
+#include "dialogs/pool_file_dialogs.h"
 #include "dialogs/program_menu.h"
-#include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
 #include "reports/leaders_screen.h"
@@ -15,8 +14,6 @@
 #include "setup/setup_pool.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
-
-bool quitRequested = false;
 
 namespace {
 
@@ -32,20 +29,27 @@ struct MainMenuItem {
 constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main Menu.";
 
 void QuitPucktally() {
-  quitRequested = true;
+  RequestQuit();
   ShowExitScreen();
-  if (poolChanged) SavePool();
+  if (poolChanged) SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds);
+}
+
+void LoadSavedPool() {
+  PoolState loaded;
+  if (!LoadPoolShowingProblems(loaded)) return;
+  thePool = loaded;
+  NotePoolInMemory();
 }
 
 // Setup cannot be left half way: it always ends with a complete pool in memory.
 void SetupNewPool() {
   SetupPool();
-  poolInMemory = true;
+  NotePoolInMemory();
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Load Hockey Pool", Guard::NoPoolYet,
-     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
+     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadSavedPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", SetupNewPool},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},
@@ -70,7 +74,7 @@ void RunMainMenuItem(int choice) {
   }
   if (item.operation != nullptr) item.operation();
   // Every operation runs to its end before it returns, so this is a pool worth keeping.
-  if (poolChanged) KeepCompletedUpdate();
+  if (poolChanged) KeepCompletedPool();
 }
 
 }  // namespace

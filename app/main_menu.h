@@ -5,9 +5,6 @@
 
 constexpr int kMainMenuItemCount = 9;
 
-// Ends the main menu loop; set by Quit.
-extern bool quitRequested;
-
 // Fills the record the main menu is shown from. Published for the tests and the
 // benchmarks, which show the menu without running its items; the program fills it only
 // in RunMainMenu.

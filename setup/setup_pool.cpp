@@ -1,6 +1,6 @@
 #include "setup/setup_pool.h"
 
-#include "pool/pool_files.h"
+#include "dialogs/pool_file_dialogs.h"
 #include "pool/pool_state.h"
 #include "setup/people_entry.h"
 #include "setup/pool_rules.h"
@@ -28,6 +28,6 @@ void SetupPool() {
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
                      "Prepare to SAVE your hockey pool.  Hit ANY key to save.");
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
-  if (!SavePool()) poolChanged = true;
+  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds)) NotePoolChanged();
   ClosePanel();
 }

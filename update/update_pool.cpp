@@ -53,5 +53,5 @@ void UpdatePool() {
   ComputePersonTotals();
   RecordEliminations();
   // Also when nothing was typed but zeros: every completed update is saved at Quit.
-  poolChanged = true;
+  NotePoolChanged();
 }

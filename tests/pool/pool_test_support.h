@@ -1,6 +1,7 @@
 #pragma once
-// What the pool tests share: pools to save, a fresh directory for every test, whole
-// files as bytes, and a check of the one-line messages of loading and saving.
+// What the pool tests share: pools to save, the load and save as the program makes them,
+// a fresh directory for every test, whole files as bytes, and a check of the one-line
+// messages of loading and saving.
 
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,29 @@ std::vector<std::string> DirectoryListing();
 // The same names, each with what it is: the bytes of a regular file, the target of a
 // symbolic link, or just its kind; found without opening anything but regular files.
 std::map<std::string, std::string> DirectorySnapshot();
+
+// The program's load and save as the menu and the end of a run make them, for the tests
+// of what lands on disk and what the user is told:
+// - LoadPool: the saved pool into thePool, poolInMemory set; else the message, nothing changed.
+// - SavePool: thePool saved, or the save error shown; true when saved.
+// - WritePoolFiles: thePool saved without a screen, waiting for the lock as SavePool does.
+void LoadPool();
+bool SavePool();
+bool WritePoolFiles();
+
+// A handle of the test's own on the lock file (made when missing), locked as asked, as
+// another program's would be, until Release or the end of the guard.
+class HeldLock {
+ public:
+  explicit HeldLock(int operation);
+  ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void Release();
+
+ private:
+  int file_;
+};
 
 // Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {

@@ -19,7 +19,7 @@ class PrinterMenuTest : public PrintingTest {
   void SetUp() override {
     PrintingTest::SetUp();
     thePool = ElevenLeadersPool();
-    poolInMemory = true;
+    NotePoolInMemory();
   }
   static bool HighlightOn(const ScreenBuffer& screen, int item) {
     return screen.At(23, 8 + item).glyph == 16 &&
@@ -222,14 +222,14 @@ TEST_F(PrinterMenuTest, AReportTheDeviceFailsAsAWholeGetsTheSameMessage) {
 
 TEST_F(PrinterMenuTest, AfterAFailedReportThePoolIsStillSavedAtQuit) {
   thePool = PersonPool();
-  poolChanged = true;
+  NotePoolChanged();
   const PoolState updated = thePool;
   printer.capacity = 10;
   backend.AddKeys({'7', '2', 'x', kKeyEsc, '9', 'q'});
   RunMainMenu();
   EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
   thePool = PoolState{};
-  poolInMemory = false;
+  ResetRunFlags();
   LoadPool();
   EXPECT_TRUE(poolInMemory);
   EXPECT_TRUE(thePool == updated);
