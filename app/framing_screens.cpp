@@ -32,7 +32,7 @@ constexpr ContactLine kContactPage[] = {
 
 void ShowStartupScreen() {
   ClearConsole();
-  GrowBox(1, 1, 80, 25, 1, 7, 2);
+  GrowBox(1, 1, 80, 25, 1, 7, FrameStyle::Double);
   WriteCentred(8, 4, 7, kTitle);
   WriteCentred(10, 4, 7, kVersion);
   WriteCentred(13, 1, 7, kReleaseDate);
@@ -42,7 +42,7 @@ void ShowStartupScreen() {
 
 void ShowAbout() {
   ClearConsole();
-  OpenPanel(1, 1, 80, 25, 15, 2, 1);
+  OpenFullScreenPanel({15, 2}, FrameStyle::Single);
   WriteCentred(3, 1, 2, kTitle);
   WriteCentred(5, 1, 2, kVersion);
   WriteCentred(10, 15, 2, std::string("Released on ") + kReleaseDate);
@@ -59,7 +59,7 @@ void ShowAbout() {
 
 void ShowExitScreen() {
   ClearConsole();
-  OpenPanel(1, 1, 80, 25, 15, 2, 1);
+  OpenFullScreenPanel({15, 2}, FrameStyle::Single);
   WriteCentred(2, 1, 2, kTitle);
   WriteCentred(4, 1, 2, kVersion);
   WriteCentred(24, 1, 2, "Thank you for using Pucktally!");

@@ -1,5 +1,7 @@
 #include "app/hangup_save.h"
 
+#include <algorithm>
+
 #include "app/program_saves.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
@@ -7,21 +9,17 @@
 
 namespace {
 
-// An update interrupted half way must not reach the disk, so what is saved is
-// the copy taken when the last update had completed.
-PoolState& CompletedPool() {
-  static PoolState completed;
-  return completed;
-}
+// A save takes milliseconds, but a busy disk may take longer: this much of the grace is
+// kept for it.
+constexpr int kTimeForTheSaveMs = 1000;
 
 }  // namespace
 
-void ForgetCompletedUpdate() { CompletedPool() = PoolState{}; }
-
-void KeepCompletedUpdate() { CompletedPool() = thePool; }
-
-void SaveCompletedUpdate() {
-  if (!poolChanged) return;
+bool SaveCompletedUpdate(int graceLeftMs) {
+  if (!poolChanged) return true;
+  // An update interrupted half way must not reach the disk.
   thePool = CompletedPool();
-  WritePoolFilesInHistory(ProgramSaveRequest(GenerationKind::Saved));
+  const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);
+  const GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
+  return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
 }

@@ -3,21 +3,18 @@
 #include <array>
 
 #include "app/framing_screens.h"
-#include "app/hangup_save.h"
 #include "app/program_saves.h"
 #include "app/run_state.h"
-#include "pool/pool_files.h"
+#include "dialogs/pool_file_dialogs.h"
+#include "dialogs/program_menu.h"
 #include "pool/pool_state.h"
 #include "printing/printer_menu.h"
 #include "reports/leaders_screen.h"
 #include "reports/person_stats_screen.h"
 #include "reports/scorers_screen.h"
 #include "setup/setup_pool.h"
-#include "ui/menu_look.h"
 #include "ui/screen.h"
 #include "update/update_pool.h"
-
-bool quitRequested = false;
 
 namespace {
 
@@ -33,23 +30,32 @@ struct MainMenuItem {
 constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main Menu.";
 
 void QuitPucktally() {
-  quitRequested = true;
+  RequestQuit();
   ShowExitScreen();
-  if (poolChanged && SavePoolInHistory(ProgramSaveRequest(GenerationKind::Update)))
-    NoteSetupSaved(true);
+  if (poolChanged) {
+    const GenerationRequest update = ProgramSaveRequest(GenerationKind::Update);
+    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update)) NoteSetupSaved(true);
+  }
+}
+
+void LoadSavedPool() {
+  PoolState loaded;
+  if (!LoadPoolShowingProblems(loaded)) return;
+  thePool = loaded;
+  NotePoolInMemory();
 }
 
 // Setup cannot be left half way: it always ends with a complete pool in memory.
 void SetupNewPool() {
   SetupPool();
-  poolInMemory = true;
+  NotePoolInMemory();
   // Only a failed save leaves the pool just set up marked changed.
   NoteSetupSaved(!poolChanged);
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Load Hockey Pool", Guard::NoPoolYet,
-     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
+     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadSavedPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", SetupNewPool},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},
@@ -74,7 +80,7 @@ void RunMainMenuItem(int choice) {
   }
   if (item.operation != nullptr) item.operation();
   // Every operation runs to its end before it returns, so this is a pool worth keeping.
-  if (poolChanged) KeepCompletedUpdate();
+  if (poolChanged) KeepCompletedPool();
 }
 
 }  // namespace
@@ -89,11 +95,9 @@ void RunMainMenu() {
   while (!quitRequested) {
     FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
     CursorOff();
-    int choice = 1;
-    int menuCode = 0;
     BuildMainMenu(mainMenu);
-    RunMenu(mainMenu, 1, choice, menuCode);
-    RunMainMenuItem(choice);
+    // Esc is not allowed here, so the menu always ends with an item chosen.
+    RunMainMenuItem(RunMenu(mainMenu, RemoveAfter::Yes, 1).choice);
     DiscardAllPanels();
   }
 }

@@ -5,9 +5,9 @@
 
 constexpr int kMainMenuItemCount = 9;
 
-// Ends the main menu loop; set by Quit.
-extern bool quitRequested;
-
+// Fills the record the main menu is shown from. Published for the tests and the
+// benchmarks, which show the menu without running its items; the program fills it only
+// in RunMainMenu.
 void BuildMainMenu(MenuRecord& menu);
 // Shows the menu and runs the chosen items until Quit.
 void RunMainMenu();

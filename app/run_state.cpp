@@ -1,7 +1,5 @@
 #include "app/run_state.h"
 
-#include "app/hangup_save.h"
-#include "app/main_menu.h"
 #include "app/program_saves.h"
 #include "pool/generations.h"
 #include "pool/pool_state.h"
@@ -9,10 +7,7 @@
 
 void ResetRunState() {
   thePool = PoolState{};
-  poolInMemory = false;
-  poolChanged = false;
-  quitRequested = false;
-  ForgetCompletedUpdate();
+  ResetRunFlags();
   ForgetProgramSaves();
   ForgetLoadedPool();
   TheScreen() = ScreenBuffer{};

@@ -100,11 +100,11 @@ void CompareSaves() {
     Update(round);
     fs::current_path(plain);
     Clock::time_point start = Clock::now();
-    if (!WritePoolFiles()) std::exit(1);
+    if (SavePoolFiles(thePool, {}) != SaveOutcome::Saved) std::exit(1);
     without.push_back(MsSince(start));
     fs::current_path(kept);
     start = Clock::now();
-    if (!WritePoolFilesInHistory(update)) std::exit(1);
+    if (SavePoolFiles(thePool, {}, &update) != SaveOutcome::Saved) std::exit(1);
     with.push_back(MsSince(start));
   }
   const double ratio = Median(with) / Median(without);
@@ -158,7 +158,7 @@ void TimeTheList(const std::string& command) {
   GenerationRequest request;
   request.kind = GenerationKind::Setup;
   for (int round = 1; round <= kGenerations; ++round) {
-    if (!WritePoolFilesInHistory(request)) std::exit(1);
+    if (SavePoolFiles(thePool, {}, &request) != SaveOutcome::Saved) std::exit(1);
     request.kind = GenerationKind::Update;
     Update(round);
   }

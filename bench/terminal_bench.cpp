@@ -116,9 +116,7 @@ int RunMainMenuWith(PtyWatch& pty, const std::function<void(size_t painted)>& ty
     typist(pty.WaitForOutput(before).first);
     pty.Type("\r");
   });
-  int choice = 1;
-  int code = 0;
-  RunMenu(menu, 0, choice, code);
+  const int choice = RunMenu(menu, RemoveAfter::No, 1).choice;
   typing.join();
   return choice;
 }
@@ -163,9 +161,7 @@ std::vector<double> FewestBytesForMoves(int moves) {
   for (int move = 0; move < moves; ++move) headless.AddKeys({kKeyDown});
   headless.AddKeys({kKeyEnter});
   headless.RecordScreens();
-  int choice = 1;
-  int code = 0;
-  RunMenu(menu, 0, choice, code);
+  RunMenu(menu, RemoveAfter::No, 1);
   const auto& screens = headless.ScreensAtKeys();
   std::vector<double> fewest;
   for (int move = 0; move < moves; ++move)

@@ -15,7 +15,7 @@ const std::string kBandBlank(55, ' ');
 
 void DrawPrompt() {
   for (int row = 5; row <= 7; ++row) WriteAt(29, row, kTitleColours, kTitleBlank);
-  WriteCentred(6, kTitleColours.fg, kTitleColours.bg, "Display Person Stats");
+  WriteCentred(6, kTitleColours, "Display Person Stats");
   CursorOn();
   for (int row = 15; row <= 17; ++row) WriteAt(12, row, kPanelColours, kBandBlank);
   WriteAt(13, 16, kPanelColours, "Enter name of person :");

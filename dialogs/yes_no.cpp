@@ -3,6 +3,9 @@
 #include "ui/screen.h"
 
 bool ReadYesNo() {
-  const int key = GetKey();
+  int key = GetKey();
+  // The terminal reports every cell the pointer crosses: a nudge of the mouse must
+  // not answer a question that cannot be asked again.
+  while (IsMouseMotion(key)) key = GetKey();
   return key == 'Y' || key == 'y';
 }

@@ -12,15 +12,21 @@
 #include "history/season.h"
 #include "history/season_text.h"
 #include "pool/file_ops.h"
-#include "pool/fingerprint.h"
+#include "pool/save_protocol.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
+#include "pool/pool_lock.h"
 #include "pool/pool_state.h"
+#include "pool/saved_pool_look.h"
 
 namespace {
 
-constexpr const char* kLockFile = "PLX.LOCK";
+// Another program's load or save takes milliseconds; one that holds the lock this long is
+// stopped or stuck.
+constexpr int kSaveLockWaitMilliseconds = 3000;
+constexpr std::string_view kBusyMessage =
+    "the pool is busy: another program is loading or saving it";
 constexpr std::string_view kUnfinishedSaveMessage =
     "the last save of this pool was cut short; start pucktally once in this directory to "
     "finish it, then try again";
@@ -44,7 +50,7 @@ bool LockIsBusy() {
   FileOps& files = TheFileOps();
   const int handle = files.OpenForReading(kLockFile);
   if (handle < 0) return false;
-  const bool busy = !files.TryShareLock(handle);
+  const bool busy = files.TryShareLock(handle) == LockAttempt::Busy;
   files.Close(handle);
   return busy;
 }
@@ -55,9 +61,7 @@ std::string LoadLivePool() {
   switch (ReadPoolWithoutWriting(pool)) {
     case SavedPool::Read: {
       thePool = pool;
-      PoolImage image;
-      EncodePool(pool, image);
-      NoteLoadedPool(image);
+      NoteLoadedPool(pool);
       return {};
     }
     case SavedPool::Absent:
@@ -67,8 +71,7 @@ std::string LoadLivePool() {
     case SavedPool::Damaged:
       break;
   }
-  return LockIsBusy() ? "the pool is busy: another program is loading or saving it"
-                      : std::string(kReadErrorMessage);
+  return std::string(LockIsBusy() ? kBusyMessage : kReadErrorMessage);
 }
 
 std::optional<Season> SeasonOrComplaint(int& status) {
@@ -83,11 +86,15 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes) {
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
-  if (!WritePoolFilesInHistory(request))
-    return Complain(LockIsBusy() ? "the pool is busy: another program is loading or saving it"
-                                 : "the pool could not be saved: Error while saving. Please "
-                                   "check drive.",
-                    kHistoryNoUsablePool);
+  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request)) {
+    case SaveOutcome::Saved:
+      break;
+    case SaveOutcome::Busy:
+      return Complain(kBusyMessage, kHistoryNoUsablePool);
+    case SaveOutcome::Failed:
+      return Complain("the pool could not be saved: " + std::string(kSaveErrorMessage),
+                      kHistoryNoUsablePool);
+  }
   for (const std::string& change : changes) Say(change + "\n");
   const std::optional<Season> season = ReadSeason();
   if (season && !season->empty() && season->back().generation.note &&

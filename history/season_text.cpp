@@ -12,7 +12,11 @@ std::string Padded(std::string text, size_t width) {
   return text;
 }
 
-std::string Signed(int number) { return (number > 0 ? "+" : "") + std::to_string(number); }
+std::string Signed(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%+d", number);
+  return number == 0 ? "0" : text;
+}
 
 std::string NumberOf(const SeasonEntry& entry) {
   char number[16];

@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <string_view>
-#include <thread>
 
 namespace {
 
@@ -98,24 +97,55 @@ class RealFiles : public FileOps {
 
   bool SyncDirectory() override { return SyncFolder("."); }
 
-  // In a directory the program may only read (a pool on a read-only disk) the lock file
-  // that is there is still locked, through a handle for reading.
+  bool Identify(const std::string& name, FileIdentity& identity) override {
+    struct stat facts;
+    if (lstat(name.c_str(), &facts) != 0) return false;
+    identity = {static_cast<uint64_t>(facts.st_dev), static_cast<uint64_t>(facts.st_ino),
+                static_cast<int64_t>(facts.st_size),
+                static_cast<int64_t>(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec};
+    return true;
+  }
+
+  // Opened for writing whenever the directory allows it: where locks are emulated by
+  // byte-range locks (NFS), an exclusive one needs a handle for writing. In a directory
+  // the program may only read, a lock file that is there is locked through a handle for
+  // reading.
   int OpenLockFile(const std::string& name) override {
-    int file = OpenRegularFile(name, O_RDWR | O_CREAT | O_NOFOLLOW);
-    if (file == -1) file = OpenRegularFile(name, O_RDONLY | O_NOFOLLOW);
-    return file < 0 ? -1 : file;
+    const int file = OpenRegularFile(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    if (file >= 0) return file;
+    if (file == kNotARegularFile) return -1;
+    const bool notWritable = errno == EACCES || errno == EROFS || errno == EPERM;
+    const int forReading = OpenRegularFile(name, O_RDONLY | O_NOFOLLOW);
+    if (forReading >= 0) return forReading;
+    return notWritable && errno == ENOENT ? kDirectoryNotWritable : -1;
   }
 
-  bool TryLock(int file) override {
-    return RetryInterrupted([&] { return flock(file, LOCK_EX | LOCK_NB); }) == 0;
-  }
+  LockAttempt TryLock(int file) override { return TryFlock(file, LOCK_EX); }
+  LockAttempt TryShareLock(int file) override { return TryFlock(file, LOCK_SH); }
 
-  bool TryShareLock(int file) override {
-    return RetryInterrupted([&] { return flock(file, LOCK_SH | LOCK_NB); }) == 0;
-  }
-
+  // A signal cuts the sleep short; the rest is slept, so that a wait lasts what it says.
   void Pause(int milliseconds) override {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    timespec left{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (clock_nanosleep(CLOCK_MONOTONIC, 0, &left, &left) == EINTR) {
+    }
+  }
+
+ private:
+  static LockAttempt TryFlock(int file, int kind) {
+    if (RetryInterrupted([&] { return flock(file, kind | LOCK_NB); }) == 0)
+      return LockAttempt::Taken;
+    switch (errno) {
+      case EWOULDBLOCK:
+        return LockAttempt::Busy;
+      // No lock manager (ENOLCK), or locks emulated by byte-range locks that refuse the
+      // handle (EBADF): the file system cannot lock this file.
+      case ENOLCK:
+      case EBADF:
+      case EOPNOTSUPP:
+        return LockAttempt::Unsupported;
+      default:
+        return LockAttempt::Failed;
+    }
   }
 
   // With the permissions of any new folder (0777 less the umask).

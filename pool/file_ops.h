@@ -17,6 +17,28 @@ enum class Presence { Absent, Present, Unknown };
 // wait for ever.
 constexpr int kNotARegularFile = -2;
 
+// What OpenLockFile gives when the lock file is not there and this user may not create
+// files in the directory (read-only media, a folder of someone else's).
+constexpr int kDirectoryNotWritable = -3;
+
+// How a try for a lock went.
+enum class LockAttempt {
+  Taken,
+  Busy,         // another handle holds it
+  Unsupported,  // the file system has no locks (no lock manager on a network mount)
+  Failed,
+};
+
+// What tells one version of a file from another without reading it: a save replaces
+// each file by a new one, so any change shows in at least one of these.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modifiedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class FileOps {
  public:
   virtual ~FileOps() = default;
@@ -46,16 +68,19 @@ class FileOps {
   // Waits until the names created, renamed or removed in the current directory are on
   // the disk.
   virtual bool SyncDirectory() = 0;
+  // The identity of the file under the name, not following a symbolic link; false when
+  // there is none or it cannot be told.
+  virtual bool Identify(const std::string& name, FileIdentity& identity) = 0;
   // A handle on the lock file shared by every program that uses this directory,
-  // created when it is not there yet; -1 when it cannot be had.
+  // created when it is not there yet; kDirectoryNotWritable, or -1 when it cannot be had.
   virtual int OpenLockFile(const std::string& name) = 0;
   // Takes the lock of the lock file for this handle, unless another handle holds it;
   // never waits.
-  virtual bool TryLock(int file) = 0;
+  virtual LockAttempt TryLock(int file) = 0;
   // Takes a shared lock of a file opened for reading, unless a handle holds the lock
   // that TryLock takes; never waits. Also let go of by Close.
-  virtual bool TryShareLock(int file) = 0;
-  // Lets the time pass.
+  virtual LockAttempt TryShareLock(int file) = 0;
+  // Lets the time pass, on a clock that is not set back or forth with the time of day.
   virtual void Pause(int milliseconds) = 0;
 
   // Folders, for the history of the pool kept beside its files. Names are relative to

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pool/fingerprint.h"
+#include "pool/save_protocol.h"
 
 enum class GenerationKind { Setup, Update, Correction, Undo, Restore, Found, Saved };
 

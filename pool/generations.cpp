@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "pool/fingerprint.h"
+#include "pool/save_protocol.h"
 
 namespace {
 
@@ -167,15 +167,18 @@ GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation
   for (int part = 0; part < kPartCount; ++part) {
     const std::optional<Bytes> bytes = ReadUpTo(
         files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
-    if (!bytes || bytes->size() != kPartBytes[part] ||
-        Fingerprint(*bytes) != generation.note->fingerprints[part])
-      return GenerationRead::Damaged;
+    if (!bytes || bytes->size() != kPartBytes[part]) return GenerationRead::Damaged;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }
-  return GenerationRead::Whole;
+  return FingerprintsOf(image) == generation.note->fingerprints ? GenerationRead::Whole
+                                                                : GenerationRead::Damaged;
 }
 
-void NoteLoadedPool(const PoolImage& image) { loadedPool = FingerprintsOf(image); }
+void NoteLoadedPool(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  loadedPool = FingerprintsOf(image);
+}
 
 void ForgetLoadedPool() { loadedPool.reset(); }
 
@@ -183,7 +186,7 @@ bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional
                      const GenerationRequest& request, SaveTime now) {
   const std::optional<PoolFingerprints> madeFrom = loadedPool;
   // From now on the program holds what it saved, whatever becomes of the history.
-  NoteLoadedPool(saved);
+  loadedPool = FingerprintsOf(saved);
   if (!HistoryReady(files)) return false;
   std::optional<std::vector<StoredGeneration>> season = ListSeason(files);
   if (!season) return false;

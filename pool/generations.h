@@ -56,9 +56,9 @@ enum class GenerationRead { Whole, Damaged };
 GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
                               PoolImage& image);
 
-// The pool a program has in memory came from these files (it loaded them, or saved them
-// itself), so that the generation it was made from can be named when it saves.
-void NoteLoadedPool(const PoolImage& image);
+// The pool a program has in memory is this one (it loaded it; a save notes what it saved),
+// so that the generation it was made from can be named when it saves.
+void NoteLoadedPool(const PoolState& pool);
 // Nothing loaded, as at the start of a run.
 void ForgetLoadedPool();
 

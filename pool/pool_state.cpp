@@ -3,8 +3,31 @@
 #include <algorithm>
 
 PoolState thePool;
-bool poolInMemory = false;
-bool poolChanged = false;
+
+namespace {
+
+bool inMemory = false;
+bool changed = false;
+bool quit = false;
+PoolState completed;
+
+}  // namespace
+
+const bool& poolInMemory = inMemory;
+const bool& poolChanged = changed;
+const bool& quitRequested = quit;
+
+void NotePoolInMemory() { inMemory = true; }
+void NotePoolChanged() { changed = true; }
+void RequestQuit() { quit = true; }
+
+const PoolState& CompletedPool() { return completed; }
+void KeepCompletedPool() { completed = thePool; }
+
+void ResetRunFlags() {
+  inMemory = changed = quit = false;
+  completed = PoolState{};
+}
 
 ShortName& ShortName::operator=(std::string_view text) {
   length = static_cast<uint8_t>(std::min<size_t>(text.size(), kShortNameLength));

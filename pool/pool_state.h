@@ -1,5 +1,6 @@
 #pragma once
-// The one pool the program keeps in memory, its records and limits, and the run flags.
+// The one pool the program keeps in memory, its records and limits, and the run flags
+// with the one copy of the pool they keep.
 //
 // Every array of the pool is indexed from 1, the way the pool counts its people, picks,
 // players and categories: persons[1] is the first person, stats[StatCategory::Goals] a
@@ -150,8 +151,24 @@ struct PoolState {
 
 // The single pool of the run, empty (all zero) until it is loaded or set up.
 extern PoolState thePool;
-// A pool exists for this run. Never set back to false.
-extern bool poolInMemory;
+
+// The run flags, read anywhere and set only through the functions below, which the
+// program's shell (app/) and its features call; nothing under them sets a flag.
+//
+// A pool exists for this run. Set by a load or a setup; never set back to false.
+extern const bool& poolInMemory;
 // The pool in memory is not the one on disk (it was updated, or the save that ends
 // setup failed), so it is saved at Quit.
-extern bool poolChanged;
+extern const bool& poolChanged;
+// Quit was chosen: the main menu loop ends.
+extern const bool& quitRequested;
+
+void NotePoolInMemory();
+void NotePoolChanged();
+void RequestQuit();
+// The pool a hang-up saves: thePool as the last completed operation that changed it left
+// it, never one an interrupted update left half way.
+const PoolState& CompletedPool();
+void KeepCompletedPool();
+// Every flag false and no completed pool, as a start of the program finds them.
+void ResetRunFlags();

@@ -13,6 +13,8 @@ struct TeamRow {
   std::string_view teamCode;  // three capitals
 };
 
+// Published for its tests alone, which check every row; the program reads a team
+// through LookupTeam, which also covers numbers outside the table.
 extern const OneBased<TeamRow, kTeamCount> TeamTable;
 
 // The row of a team number 1 to 24. Any other number (only a damaged pool file holds

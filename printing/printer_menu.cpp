@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "dialogs/program_menu.h"
 #include "printing/printed_reports.h"
 #include "printing/printer_stream.h"
-#include "ui/menu_look.h"
 #include "ui/screen.h"
 
 namespace {
@@ -42,13 +42,11 @@ void PrinterMenu() {
   ResetPrinter();
   MenuRecord menu;
   for (;;) {
-    int choice = 1;
-    int code = 0;
     BuildPrinterMenu(menu);
     FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
-    RunMenu(menu, 1, choice, code);
-    if (code == 1) return;
-    const PrinterMenuItem& item = kPrinterMenuItems[choice - 1];
+    const MenuResult result = RunMenu(menu, RemoveAfter::Yes, 1);
+    if (result.escaped) return;
+    const PrinterMenuItem& item = kPrinterMenuItems[result.choice - 1];
     if (item.report == nullptr) return;
     // The status is read once per choice, before anything of the report is done.
     if (PrinterReady()) RunReport(item);

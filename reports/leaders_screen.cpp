@@ -4,16 +4,17 @@
 
 #include "pool/ranked_lists.h"
 #include "reports/report_colours.h"
+#include "reports/report_pages.h"
 #include "ui/pager.h"
 #include "ui/screen.h"
 
 void ShowPoolLeaders() {
   const LeaderList leaders = BuildLeaderList();
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Pool Leaders");
+  OpenFullScreenPanel();
+  WriteCentred(2, kReportTitleColours, "Hockey Pool Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Name");
   WriteAt(31, 4, kReportHeadingColours, "Points Accumulated");
-  ShowPaged(leaders.count, [&leaders](int position, int row) {
+  ShowPaged(leaders.count, kReportPageMessages, [&leaders](int position, int row) {
     const LeaderEntry& entry = leaders.entries[position];
     WriteAt(2, row, kPanelColours, IntToText(position) + ". " + std::string(entry.name.Text()));
     WriteAt(38, row, kPanelColours, IntToText(entry.points));

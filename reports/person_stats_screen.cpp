@@ -41,8 +41,8 @@ void ShowPersonStats() {
   const int16_t number = AskForPerson();
   if (number == 0) return;
   const PersonRecord& person = thePool.persons[number];
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(1, kReportHeadingColours.fg, kReportHeadingColours.bg, person.name.Text());
+  OpenFullScreenPanel();
+  WriteCentred(1, kReportHeadingColours, person.name.Text());
   WriteAt(2, 2, kPanelColours, "Hockey Players :");
   ForEachEnabledCategory([](StatCategory category, int column) {
     WriteAt(column, 2, kPanelColours, CategoryInfo(category).header);

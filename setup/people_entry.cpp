@@ -31,7 +31,7 @@ std::string AskName(const Prompt& prompt, const Refusal& refusal) {
 void EnterPicks(PersonRecord& person) {
   for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) {
     // Also wipes the list of teams the previous pick left.
-    ClearArea(2, 7, 79, 24, kPanelColours);
+    ClearPanelInside(7);
     const std::string prompt = "Enter name of hockey player # " + IntToText(pick) + " : ";
     person.picks[pick] =
         AskName(Prompt{kSetupTextColumn, kEntryRow, kPanelColours, prompt}, kBadPickName);
@@ -42,8 +42,8 @@ void EnterPicks(PersonRecord& person) {
 }  // namespace
 
 void EnterPeopleAndPicks() {
-  ClearArea(2, 2, 79, 24, kPanelColours);
-  WriteCentred(2, kPanelColours.fg, kPanelColours.bg, "Create New Pool");
+  ClearPanelInside(2);
+  WriteCentred(2, kPanelColours, "Create New Pool");
   CursorOn();
   WriteAt(kSetupTextColumn, 4, kSetupHeadingColours, "Set Up People and Hockey Players");
   WriteAt(kSetupTextColumn, 5, kSetupHeadingColours, "--------------------------------");
@@ -60,7 +60,7 @@ void EnterPeopleAndPicks() {
     // The last pick's list of teams is still on the screen behind it.
     ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
                        "Press any key to continue.");
-    ClearArea(2, 6, 79, 24, kPanelColours);
+    ClearPanelInside(6);
   }
   CursorOff();
 }

@@ -78,7 +78,7 @@ void AskPoolSize() {
         1, question.highest);
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kContinueColours,
                      "Hit any key to continue.");
-  ClearArea(2, 3, 79, 24, kPanelColours);
+  ClearPanelInside(3);
 }
 
 void AskScoringRules() {
@@ -93,8 +93,7 @@ void AskScoringRules() {
       rules.weight[question.category] = ReadSmallNumber(question.valueColumn, kValueRow);
     }
     // The last question and its answer stay on the screen behind the closing message.
-    if (question.category != kScoringQuestions.back().category)
-      ClearArea(2, 7, 79, 24, kPanelColours);
+    if (question.category != kScoringQuestions.back().category) ClearPanelInside(7);
   }
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kContinueColours,
                      "Press any key to continue.");

@@ -8,6 +8,9 @@
 // Writes the notice that setup is at work, then runs the four steps below in order.
 void BuildRoster();
 
+// The four steps are published for the tests alone, which run each on a pool of their
+// own; the program runs them only through BuildRoster.
+
 // Every person's total back to 0.
 void ResetPersonPoints();
 // One player for each distinct (name, team) among the picks, in order of first appearance.

@@ -1,7 +1,7 @@
 #include "setup/setup_pool.h"
 
+#include "dialogs/pool_file_dialogs.h"
 #include "pool/generations.h"
-#include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "setup/people_entry.h"
 #include "setup/pool_rules.h"
@@ -17,9 +17,9 @@ constexpr Colours kSavePromptColours{4, 15};  // red on white
 }  // namespace
 
 void SetupPool() {
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kTitleColours.fg, kTitleColours.bg, "Setup Hockey Pool");
-  ClearArea(2, 3, 79, 24, kPanelColours);
+  OpenFullScreenPanel();
+  WriteCentred(2, kTitleColours, "Setup Hockey Pool");
+  ClearPanelInside(3);
   AskPoolSize();
   AskScoringRules();
   EnterPeopleAndPicks();
@@ -31,6 +31,6 @@ void SetupPool() {
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
   GenerationRequest setup;
   setup.kind = GenerationKind::Setup;
-  if (!SavePoolInHistory(setup)) poolChanged = true;
+  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds, &setup)) NotePoolChanged();
   ClosePanel();
 }

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "pool/file_ops.h"
-#include "pool/fingerprint.h"
+#include "pool/save_protocol.h"
 #include "pool/generations.h"
+#include "pool/pool_files.h"
 #include "pool/pool_image.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "dialogs/person_prompt.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "pool/saved_pool_look.h"
 #include "standings/csv_output.h"
 #include "standings/html_page.h"
 #include "standings/standings_tables.h"

@@ -20,6 +20,9 @@ void ReadField(int column, int row, int width, int fg, int bg, std::string& text
   const int cursorColumn = screen.cursorColumn;
   const int cursorRow = screen.cursorRow;
   const CursorShape cursorShape = screen.cursorShape;
+  // Whether the cursor shows is the caller's to say (CursorOn, CursorOff); the field
+  // only places it and, where it shows, gives it the shape of the editing mode.
+  const bool cursorShown = cursorShape != CursorShape::Hidden;
   std::string edited;
   for (char c : text.substr(0, width))
     if (IsPrintable(static_cast<unsigned char>(c))) edited += c;
@@ -31,7 +34,7 @@ void ReadField(int column, int row, int width, int fg, int bg, std::string& text
     ShowField(column, row, width, fg, bg, edited, '_');
     screen.cursorColumn = column + position;
     screen.cursorRow = row;
-    screen.cursorShape = insert ? CursorShape::Block : CursorShape::Underline;
+    if (cursorShown) screen.cursorShape = insert ? CursorShape::Block : CursorShape::Underline;
     NoteScreenChanged();
     const int key = GetKey();
     if (key == kKeyEnter) {

@@ -11,9 +11,9 @@ struct FrameGlyphs {
   uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
 };
 
-// Code page 437 line-drawing characters, indexed by frame style 1 to 4.
+// Code page 437 line-drawing characters, indexed by frame style.
 constexpr std::array<FrameGlyphs, 5> kFrames = {{
-    {' ', ' ', ' ', ' ', ' ', ' '},
+    {' ', ' ', ' ', ' ', ' ', ' '},  // none: not drawn
     {218, 196, 191, 179, 192, 217},  // single
     {201, 205, 187, 186, 200, 188},  // double
     {214, 196, 183, 186, 211, 189},  // double vertical, single horizontal
@@ -25,10 +25,11 @@ constexpr int kGrowStepMs = 20;
 
 }  // namespace
 
-void DrawBox(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle) {
+void DrawBox(const Rect& box, int fg, int bg, FrameStyle style) {
+  const auto [x1, y1, x2, y2] = box;
   ClearArea(x1, y1, x2, y2, fg, bg);
-  if (frameStyle < 1 || frameStyle > 4) return;
-  const FrameGlyphs& frame = kFrames[frameStyle];
+  if (style == FrameStyle::None) return;
+  const FrameGlyphs& frame = kFrames[static_cast<size_t>(style)];
   const uint8_t attribute = MakeAttribute(fg, bg);
   for (int column = x1 + 1; column < x2; ++column) {
     PutCell(column, y1, frame.horizontal, attribute);
@@ -45,14 +46,15 @@ void DrawBox(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle) {
   NoteScreenChanged();
 }
 
-void GrowBox(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle) {
+void GrowBox(int x1, int y1, int x2, int y2, int fg, int bg, FrameStyle frame) {
   const int centreColumn = (x1 + x2) / 2;
   const int centreRow = (y1 + y2) / 2;
   for (int step = 1; step <= kGrowSteps; ++step) {
-    DrawBox(centreColumn - (centreColumn - x1) * step / kGrowSteps,
-            centreRow - (centreRow - y1) * step / kGrowSteps,
-            centreColumn + (x2 - centreColumn) * step / kGrowSteps,
-            centreRow + (y2 - centreRow) * step / kGrowSteps, fg, bg, frameStyle);
+    DrawBox({centreColumn - (centreColumn - x1) * step / kGrowSteps,
+             centreRow - (centreRow - y1) * step / kGrowSteps,
+             centreColumn + (x2 - centreColumn) * step / kGrowSteps,
+             centreRow + (y2 - centreRow) * step / kGrowSteps},
+            fg, bg, frame);
     Backend().Present(false);
     if (step < kGrowSteps) Backend().SleepMs(kGrowStepMs);
   }

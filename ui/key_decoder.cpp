@@ -40,16 +40,37 @@ constexpr auto kSequences = std::to_array<KeySequence>({
 constexpr int kMouseMotionFlag = 32;
 constexpr int kMouseWheelOrExtraFlags = 64 | 128;
 
+constexpr unsigned char kCtrlZ = 26;
+
+// The code of a byte below 128, which is a key by itself.
 int SingleByteCode(unsigned char byte) {
-  if (byte >= 32 && byte <= 126) return byte;
   if (byte == '\r' || byte == '\n') return kKeyEnter;
   if (byte == 8 || byte == 127) return kKeyBackspace;
-  return kNoKey;
+  // Ignored, so that a stray keystroke cannot stop a run (the terminal is raw: Ctrl-Z
+  // reaches the program as this byte instead of stopping it).
+  if (byte == kCtrlZ) return kNoKey;
+  return byte;  // printable characters and the other control characters as themselves
 }
+
+// How many bytes a UTF-8 character takes, by its first byte; 1 for a byte that
+// begins none, which is then a character of its own (as in a Latin-1 terminal).
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The bytes between an escape sequence's introducer and its final byte.
 bool IsParameterOrIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x3F; }
 bool IsFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+// A control sequence whose parameters begin with a private marker ('<' to '?') is
+// what a terminal reports of itself (its attributes, a mode), never a key.
+bool IsTerminalReport(std::string_view sequence) {
+  return sequence.size() > 3 && sequence[1] == '[' && sequence[2] >= '<' && sequence[2] <= '?';
+}
 
 }  // namespace
 
@@ -88,7 +109,7 @@ int KeyDecoder::Next(int64_t nowMs) {
 int KeyDecoder::MsUntilDecision(int64_t nowMs) const {
   if (!keys_.empty()) return 0;
   if (pending_.empty()) return -1;
-  const int timeoutMs = pending_.size() == 1 ? kEscTimeoutMs : kSequenceTimeoutMs;
+  const int timeoutMs = pending_ == "\033" ? kEscTimeoutMs : kSequenceTimeoutMs;
   return static_cast<int>(std::max<int64_t>(0, arrivals_.front() + timeoutMs - nowMs));
 }
 
@@ -96,13 +117,26 @@ bool KeyDecoder::TimedOut(size_t index, int timeoutMs, int64_t nowMs) const {
   return nowMs - arrivals_[index] >= timeoutMs;
 }
 
+size_t KeyDecoder::CharacterLength(size_t at, int64_t nowMs) const {
+  const size_t expected = Utf8Length(static_cast<unsigned char>(pending_[at]));
+  size_t length = 1;
+  while (length < expected && at + length < pending_.size() &&
+         IsContinuation(static_cast<unsigned char>(pending_[at + length])))
+    ++length;
+  const bool mayGrow = length < expected && at + length == pending_.size();
+  return mayGrow && !TimedOut(0, kSequenceTimeoutMs, nowMs) ? 0 : length;
+}
+
 size_t KeyDecoder::DecodeHead(int64_t nowMs) {
   const auto head = static_cast<unsigned char>(pending_[0]);
-  if (head != kEscByte) {
+  if (head == kEscByte) return DecodeEscape(nowMs);
+  if (head < 0x80) {
     if (const int code = SingleByteCode(head); code != kNoKey) keys_.push_back(code);
     return 1;
   }
-  return DecodeEscape(nowMs);
+  const size_t length = CharacterLength(0, nowMs);
+  if (length > 0) keys_.push_back(kKeyOther);
+  return length;
 }
 
 size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
@@ -118,7 +152,13 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
     return 1;
   }
   if (const size_t described = DecodeDescribed(nowMs); described != kNotDescribed) return described;
-  if (introducer != '[' && introducer != 'O') return 2;  // Alt and a character
+  if (introducer != '[' && introducer != 'O') {
+    // Alt and a key: one key, its character whole.
+    const size_t length = CharacterLength(1, nowMs);
+    if (length == 0) return 0;
+    keys_.push_back(kKeyOther);
+    return 1 + length;
+  }
 
   // Find the final byte. The Linux console's F1 to F5 put a second '[' before
   // a letter; a legacy mouse report is "\e[M" and three raw bytes.
@@ -133,7 +173,15 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
            IsParameterOrIntermediate(static_cast<unsigned char>(pending_[last])))
       ++last;
   }
-  if (last >= pending_.size()) return TimedOut(0, kSequenceTimeoutMs, nowMs) ? pending_.size() : 0;
+  const bool mouseReport =
+      legacyMouse || (introducer == '[' && pending_.size() > 2 && pending_[2] == '<');
+  if (last >= pending_.size()) {
+    if (!TimedOut(0, kSequenceTimeoutMs, nowMs)) return 0;
+    // Cut short by time: still a key pressed (Alt and '[' or 'O' send no more than
+    // this), but never a mouse report, which a moving pointer sends by the hundred.
+    if (!mouseReport) keys_.push_back(kKeyOther);
+    return pending_.size();
+  }
 
   if (legacyMouse) {
     // Each byte is its value plus 32; button bits 3 mean released.
@@ -143,16 +191,18 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
     return 6;
   }
   const auto final = static_cast<unsigned char>(pending_[last]);
-  if (!IsFinal(final)) return last;  // broken off: drop it, keep what interrupted it
+  // Broken off by a byte that cannot stand in it: damage, not a key; what broke it
+  // off starts afresh.
+  if (!IsFinal(final)) return last;
 
   const std::string_view sequence(pending_.data(), last + 1);
   if (introducer == '[' && sequence.size() > 3 && sequence[2] == '<' &&
       (final == 'M' || final == 'm')) {
     DecodeSgrMouse(sequence.substr(3, sequence.size() - 4), final == 'm');
-  } else {
+  } else if (!IsTerminalReport(sequence)) {
     const auto* found = std::find_if(kSequences.begin(), kSequences.end(),
                                      [&](const KeySequence& key) { return key.bytes == sequence; });
-    if (found != kSequences.end()) keys_.push_back(found->code);
+    keys_.push_back(found != kSequences.end() ? found->code : kKeyOther);
   }
   return last + 1;
 }

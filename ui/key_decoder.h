@@ -2,14 +2,18 @@
 // Turns the bytes a terminal sends into the toolkit's key codes (ui/keys.h).
 // Pure: the caller reads the bytes and tells the time, so it runs in tests as is.
 //
-// Understood: printable ASCII; CR and LF as Enter; BS and DEL as Backspace;
-// the key sequences the terminal's own description gives (AddSequence), looked
-// for first; then the cursor, editing and F1 to F10 keys of xterm-compatible
-// terminals, tmux, screen, rxvt and the Linux console (CSI and SS3 forms); SGR
-// and legacy mouse reports. Everything else is dropped whole, never taken for a key: other
-// control bytes, non-ASCII characters, unknown sequences, keys with Shift,
-// Ctrl or Alt (as on a PC, where those keys have codes of their own), and Esc
-// followed at once by another character (Alt and that character).
+// Every key the terminal sends is one key code: printable ASCII as itself; CR and
+// LF as Enter; BS and DEL as Backspace; the other control characters as their
+// ASCII code, but Ctrl-Z, which is ignored; the key sequences the terminal's own
+// description gives (AddSequence), looked for first; then the cursor, editing and
+// F1 to F10 keys of xterm-compatible terminals, tmux, screen, rxvt and the Linux
+// console (CSI and SS3 forms). Any other key is kKeyOther, once: a character
+// beyond ASCII (a UTF-8 character of several bytes, or a byte that begins none),
+// Esc followed at once by a character (Alt and that character), any other whole
+// escape sequence (F11, keys with Shift, Ctrl or Alt), and one cut short by time.
+// SGR and legacy mouse reports give mouse codes (below), or nothing. Not keys, and
+// dropped whole: what a terminal reports of itself, and a sequence broken off by a
+// byte that cannot stand in it.
 //
 // Mouse: the left button pressed is kMouseEnter, the right kMouseEsc; motion
 // gives one code per cell moved, the rows first, then the columns; releases,
@@ -58,6 +62,8 @@ class KeyDecoder {
   // Decodes what stands at the head of the pending bytes, queueing its key
   // codes; returns how many bytes it used, or 0 when it needs more bytes.
   size_t DecodeHead(int64_t nowMs);
+  // How many bytes from index at make one character; 0 while more of it may come.
+  size_t CharacterLength(size_t at, int64_t nowMs) const;
   size_t DecodeEscape(int64_t nowMs);
   // As DecodeHead, for a sequence of the terminal's description; kNotDescribed
   // when the pending bytes begin none.

@@ -1,6 +1,7 @@
 #pragma once
-// Key codes as GetKey gives them: printable ASCII as itself, a few control keys
-// by their ASCII code, extended keys as scan code + 128, mouse actions 128 to 133.
+// Key codes as GetKey gives them: printable ASCII as itself, the other control
+// characters by their ASCII code, extended keys as scan code + 128, mouse actions
+// 128 to 133, and kKeyOther for any other key.
 
 constexpr int kNoKey = -1;  // no key: a wait that ran out, or bytes that are no key yet
 
@@ -28,6 +29,11 @@ constexpr int kKeyDown = 208;
 constexpr int kKeyPgDn = 209;
 constexpr int kKeyIns = 210;
 constexpr int kKeyDel = 211;
+
+// A key the terminal sends that has no code of its own: a character beyond ASCII,
+// F11 and F12, a key with Shift, Ctrl or Alt, a sequence not known here. It ends a
+// wait for any key and answers no; menus and fields ignore it.
+constexpr int kKeyOther = 256;
 
 constexpr bool IsMouseCode(int key) { return key >= kMouseUp && key <= kMouseEnter; }
 constexpr bool IsMouseMotion(int key) { return key >= kMouseUp && key <= kMouseRight; }

@@ -1,6 +1,7 @@
 #include "ui/menu.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ui/frames.h"
 #include "ui/panels.h"
@@ -15,25 +16,52 @@ constexpr int kShadowFg = 8;  // dark grey blanks on black show as black
 constexpr int kShadowBg = 0;
 constexpr int kColumnGap = 2;  // between item columns: the marker and one blank
 
-std::string Label(int labelStyle, int item) {
-  std::string label;
-  if (labelStyle == 1) label = IntToText(item);
-  if (labelStyle == 2) label = static_cast<char>('A' + item - 1);
-  if (labelStyle == 3) label = 'F' + IntToText(item);
-  if (labelStyle >= 1 && labelStyle <= 3) label += ' ';
-  return label;
+std::string Label(LabelStyle style, int item) {
+  switch (style) {
+    case LabelStyle::None:
+      return "";
+    case LabelStyle::Digit:
+      return IntToText(item) + ' ';
+    case LabelStyle::Letter:
+      return std::string{static_cast<char>('A' + item - 1), ' '};
+    case LabelStyle::FunctionKey:
+      return 'F' + IntToText(item) + ' ';
+  }
+  return "";
+}
+
+struct BoxLook {
+  FrameStyle frame;
+  bool shadow;
+  bool topBar;  // a bar along the top and a rule under the headings
+};
+
+BoxLook LookOf(BoxStyle style) {
+  constexpr std::array<BoxLook, 10> kLooks = {{
+      {FrameStyle::None, false, false},
+      {FrameStyle::Single, false, false},
+      {FrameStyle::Double, false, false},
+      {FrameStyle::DoubleVertical, false, false},
+      {FrameStyle::DoubleHorizontal, false, false},
+      {FrameStyle::None, true, true},
+      {FrameStyle::Single, true, false},
+      {FrameStyle::Double, true, false},
+      {FrameStyle::DoubleVertical, true, false},
+      {FrameStyle::DoubleHorizontal, true, false},
+  }};
+  static_assert(static_cast<size_t>(BoxStyle::DoubleHorizontalWithShadow) + 1 == kLooks.size());
+  return kLooks[static_cast<size_t>(style)];
 }
 
 struct MenuLayout {
-  int x1, y1, x2, y2;
+  Rect box;
   int headingRow;  // first heading line
   int ruleRow;     // 0 when there are no headings
   int firstItemRow;
   int firstItemColumn;
   int itemWidth;  // every labelled item is padded to the longest
   int rowsOfItems;
-  bool shadow;
-  int frameStyle;  // 0 none, 1 to 4
+  BoxLook look;
 };
 
 MenuLayout LayOut(const MenuRecord& menu) {
@@ -50,45 +78,43 @@ MenuLayout LayOut(const MenuRecord& menu) {
                     menu.margin + 1;
   // Top edge, headings with a rule and a blank line under them, items, bottom edge.
   const int height = 1 + (headings > 0 ? headings + 2 : 0) + layout.rowsOfItems + 1;
-  layout.x1 = menu.left > 0 ? menu.left : (kScreenColumns - width) / 2 + 1;
-  layout.y1 = menu.top > 0 ? menu.top : (kScreenRows - height) / 2 + 1;
-  layout.x2 = layout.x1 + width - 1;
-  layout.y2 = layout.y1 + height - 1;
-  layout.headingRow = layout.y1 + 1;
+  Rect& box = layout.box;
+  box.x1 = menu.left > 0 ? menu.left : (kScreenColumns - width) / 2 + 1;
+  box.y1 = menu.top > 0 ? menu.top : (kScreenRows - height) / 2 + 1;
+  box.x2 = box.x1 + width - 1;
+  box.y2 = box.y1 + height - 1;
+  layout.headingRow = box.y1 + 1;
   layout.ruleRow = headings > 0 ? layout.headingRow + headings : 0;
-  layout.firstItemRow = headings > 0 ? layout.ruleRow + 2 : layout.y1 + 1;
-  layout.firstItemColumn = layout.x1 + 1 + menu.margin + 1;
-  layout.shadow = menu.boxStyle >= 5;
-  layout.frameStyle = menu.boxStyle >= 1 && menu.boxStyle <= 4   ? menu.boxStyle
-                      : menu.boxStyle >= 6 && menu.boxStyle <= 9 ? menu.boxStyle - 5
-                                                                 : 0;
+  layout.firstItemRow = headings > 0 ? layout.ruleRow + 2 : box.y1 + 1;
+  layout.firstItemColumn = box.x1 + 1 + menu.margin + 1;
+  layout.look = LookOf(menu.boxStyle);
   return layout;
 }
 
-void DrawShadow(const MenuLayout& layout) {
-  ClearArea(layout.x1 - 1, layout.y1 + 1, layout.x1 - 1, layout.y2 + 1, kShadowFg, kShadowBg);
-  ClearArea(layout.x1, layout.y2 + 1, layout.x2 - 2, layout.y2 + 1, kShadowFg, kShadowBg);
+void DrawShadow(const Rect& box) {
+  ClearArea(box.x1 - 1, box.y1 + 1, box.x1 - 1, box.y2 + 1, kShadowFg, kShadowBg);
+  ClearArea(box.x1, box.y2 + 1, box.x2 - 2, box.y2 + 1, kShadowFg, kShadowBg);
 }
 
 void DrawHeading(const MenuRecord& menu, const MenuLayout& layout, int row,
                  const std::string& heading) {
-  const int width = layout.x2 - layout.x1 + 1;
-  WriteAt(layout.x1 + (width - static_cast<int>(heading.size())) / 2, row, menu.highlightFg,
+  const int width = layout.box.x2 - layout.box.x1 + 1;
+  WriteAt(layout.box.x1 + (width - static_cast<int>(heading.size())) / 2, row, menu.highlightFg,
           menu.normalBg, heading);
 }
 
 void DrawFrame(const MenuRecord& menu, const MenuLayout& layout) {
-  DrawBox(layout.x1, layout.y1, layout.x2, layout.y2, menu.frameFg, menu.normalBg,
-          layout.frameStyle);
-  if (menu.boxStyle == 5)
-    FillArea(layout.x1, layout.y1, layout.x2, layout.y1, menu.frameFg, menu.normalBg, kTopBarGlyph);
+  const Rect& box = layout.box;
+  DrawBox(box, menu.frameFg, menu.normalBg, layout.look.frame);
+  if (layout.look.topBar)
+    FillArea(box.x1, box.y1, box.x2, box.y1, menu.frameFg, menu.normalBg, kTopBarGlyph);
   int row = layout.headingRow;
   for (const std::string* heading : {&menu.heading1, &menu.heading2})
     if (!heading->empty()) DrawHeading(menu, layout, row++, *heading);
-  if (menu.boxStyle == 5 && layout.ruleRow > 0)
-    FillArea(layout.x1, layout.ruleRow, layout.x2, layout.ruleRow, menu.frameFg, menu.normalBg,
+  if (layout.look.topBar && layout.ruleRow > 0)
+    FillArea(box.x1, layout.ruleRow, box.x2, layout.ruleRow, menu.frameFg, menu.normalBg,
              kRuleGlyph);
-  if (layout.shadow) DrawShadow(layout);
+  if (layout.look.shadow) DrawShadow(box);
 }
 
 void DrawItem(const MenuRecord& menu, const MenuLayout& layout, int item, bool highlighted) {
@@ -110,25 +136,28 @@ void DrawItem(const MenuRecord& menu, const MenuLayout& layout, int item, bool h
 // The item a label key chooses, or 0 when the key is no label of this menu.
 int LabelledItem(const MenuRecord& menu, int key) {
   int item = 0;
-  if ((menu.labelStyle == 1 || menu.labelStyle == 3) && key >= '1' && key <= '9') item = key - '0';
-  if (menu.labelStyle == 2 && key >= 'a' && key <= 'z') item = key - 'a' + 1;
-  if (menu.labelStyle == 2 && key >= 'A' && key <= 'Z') item = key - 'A' + 1;
-  if (menu.labelStyle == 3 && key >= kKeyF1 && key <= kKeyF10) item = key - kKeyF1 + 1;
+  const LabelStyle style = menu.labelStyle;
+  const bool digits = style == LabelStyle::Digit || style == LabelStyle::FunctionKey;
+  if (digits && key >= '1' && key <= '9') item = key - '0';
+  if (style == LabelStyle::Letter && key >= 'a' && key <= 'z') item = key - 'a' + 1;
+  if (style == LabelStyle::Letter && key >= 'A' && key <= 'Z') item = key - 'A' + 1;
+  if (style == LabelStyle::FunctionKey && key >= kKeyF1 && key <= kKeyF10) item = key - kKeyF1 + 1;
   return item <= menu.itemCount ? item : 0;
 }
 
 }  // namespace
 
-void RunMenu(const MenuRecord& menu, int removeAfter, int& choice, int& code) {
-  code = 0;
-  if (menu.itemCount < 1) return;
+MenuResult RunMenu(const MenuRecord& menu, RemoveAfter removeAfter, int choice) {
+  if (menu.itemCount < 1) return {choice, false};
   const MenuLayout layout = LayOut(menu);
-  if (removeAfter == 1) PushSavedRegion(layout.x1 - 1, layout.y1, layout.x2, layout.y2 + 1);
+  const Rect& box = layout.box;
+  if (removeAfter == RemoveAfter::Yes) PushSavedRegion({box.x1 - 1, box.y1, box.x2, box.y2 + 1});
   DrawFrame(menu, layout);
   int current = std::clamp(choice, 1, menu.itemCount);
   for (int item = 1; item <= menu.itemCount; ++item) DrawItem(menu, layout, item, item == current);
 
   bool chosen = false;
+  bool escaped = false;
   while (!chosen) {
     const int key = GetKey();
     int next = current;
@@ -139,7 +168,7 @@ void RunMenu(const MenuRecord& menu, int removeAfter, int& choice, int& code) {
       chosen = true;
     } else if (key == kKeyEsc || key == kMouseEsc) {
       if (menu.allowEsc) {
-        code = 1;
+        escaped = true;
         chosen = true;
       } else {
         next = menu.itemCount;
@@ -163,6 +192,6 @@ void RunMenu(const MenuRecord& menu, int removeAfter, int& choice, int& code) {
       current = next;
     }
   }
-  choice = current;
-  if (removeAfter == 1) PopSavedRegion();
+  if (removeAfter == RemoveAfter::Yes) PopSavedRegion();
+  return {current, escaped};
 }

@@ -2,18 +2,17 @@
 
 #include "ui/screen.h"
 
-void ShowPaged(int lineCount, const std::function<void(int line, int row)>& drawLine) {
+void ShowPaged(int lineCount, const PageMessages& messages,
+               const std::function<void(int line, int row)>& drawLine) {
   int row = kPageFirstRow - 1;
   for (int line = 1; line <= lineCount; ++line) {
     ++row;
     if (row > kPageLastRow) {
-      ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
-                         "Press any key to continue.");
-      ClearArea(2, kPageFirstRow - 1, 79, kPanelMessageRow, kPanelColours);
+      ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours, messages.morePages);
+      ClearPanelInside(kPageFirstRow - 1);
       row = kPageFirstRow;
     }
     drawLine(line, row);
   }
-  ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
-                     "Press any key to return to Main Menu.");
+  ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours, messages.lastPage);
 }

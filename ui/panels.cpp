@@ -9,7 +9,7 @@
 namespace {
 
 struct SavedRegion {
-  int x1, y1, x2, y2;
+  Rect region;
   ScreenBuffer saved;
 };
 
@@ -22,28 +22,37 @@ std::vector<SavedRegion>& Stack() {
 
 }  // namespace
 
-void PushSavedRegion(int x1, int y1, int x2, int y2) {
-  Stack().push_back({std::max(x1, 1), std::max(y1, 1), std::min(x2, kScreenColumns),
-                     std::min(y2, kScreenRows), TheScreen()});
+void PushSavedRegion(const Rect& region) {
+  Stack().push_back({{std::max(region.x1, 1), std::max(region.y1, 1),
+                      std::min(region.x2, kScreenColumns), std::min(region.y2, kScreenRows)},
+                     TheScreen()});
 }
 
 void PopSavedRegion() {
   if (Stack().empty()) return;
-  const SavedRegion& region = Stack().back();
+  const auto& [region, saved] = Stack().back();
   ScreenBuffer& screen = TheScreen();
   for (int row = region.y1; row <= region.y2; ++row)
     for (int column = region.x1; column <= region.x2; ++column)
-      screen.At(column, row) = region.saved.At(column, row);
-  screen.cursorColumn = region.saved.cursorColumn;
-  screen.cursorRow = region.saved.cursorRow;
-  screen.cursorShape = region.saved.cursorShape;
+      screen.At(column, row) = saved.At(column, row);
+  screen.cursorColumn = saved.cursorColumn;
+  screen.cursorRow = saved.cursorRow;
+  screen.cursorShape = saved.cursorShape;
   Stack().pop_back();
   NoteScreenChanged();
 }
 
-void OpenPanel(int x1, int y1, int x2, int y2, int fg, int bg, int frameStyle) {
-  PushSavedRegion(x1, y1, x2, y2);
-  DrawBox(x1, y1, x2, y2, fg, bg, frameStyle);
+void OpenPanel(int x1, int y1, int x2, int y2, int fg, int bg, FrameStyle frame) {
+  PushSavedRegion({x1, y1, x2, y2});
+  DrawBox({x1, y1, x2, y2}, fg, bg, frame);
+}
+
+void OpenFullScreenPanel(Colours colours, FrameStyle frame) {
+  OpenPanel(kWholeScreen, colours, frame);
+}
+
+void ClearPanelInside(int fromRow, Colours colours) {
+  ClearArea({kWholeScreen.x1 + 1, fromRow, kWholeScreen.x2 - 1, kWholeScreen.y2 - 1}, colours);
 }
 
 void ClosePanel() { PopSavedRegion(); }

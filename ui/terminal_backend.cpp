@@ -50,8 +50,10 @@ void TerminalBackend::End() {
 void TerminalBackend::ActOnSignals() {
   const PendingSignals signals = TakePendingSignals();
   if (signals.termination != 0) {
+    TheScreen().cursorColumn = 1;
+    TheScreen().cursorRow = kScreenRows;
     End();
-    if (terminationHandler_) terminationHandler_();
+    if (terminationHandler_ && !terminationHandler_(TerminationGraceLeftMs())) EndByTermination();
     std::exit(0);
   }
   bool repaintWhole = signals.resized;

@@ -49,12 +49,15 @@ class TerminalBackend : public DisplayBackend, private KeyWaitPorts {
   void End();
 
   // On SIGHUP, SIGTERM, SIGINT or SIGQUIT the backend, at the next call the
-  // program makes to it, gives the terminal back (as End), calls this handler
-  // and exits with code 0. The handler must not use the screen. A program that
-  // does not get that far, or a handler that does not return, within
-  // kTerminationGraceSeconds of the signal is ended all the same
-  // (ui/terminal_signals.h).
-  void SetTerminationHandler(void (*handler)()) { terminationHandler_ = handler; }
+  // program makes to it, gives the terminal back (as End, with the cursor on
+  // the last row, where the shell's next line goes), calls this handler with
+  // the milliseconds left of kTerminationGraceSeconds, and exits with code 0;
+  // when the handler returns false (its work could not be done in that time),
+  // the program ends by the signal instead. The handler must not use the
+  // screen. A program that does not get that far, or a handler that does not
+  // return, within kTerminationGraceSeconds of the signal is ended all the
+  // same (ui/terminal_signals.h).
+  void SetTerminationHandler(bool (*handler)(int graceLeftMs)) { terminationHandler_ = handler; }
 
  private:
   // What the waits of ui/key_wait.h need.
@@ -78,5 +81,5 @@ class TerminalBackend : public DisplayBackend, private KeyWaitPorts {
   int columns_ = 0;
   bool noticeShown_ = false;  // the window-too-small notice is on the terminal
   bool ended_ = false;
-  void (*terminationHandler_)() = nullptr;
+  bool (*terminationHandler_)(int graceLeftMs) = nullptr;
 };

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +30,7 @@ bool IsFault(int signal, const siginfo_t* info) {
 
 // Shared with the handlers, which only record, wake and, where they must, write.
 std::atomic<int> gTermination{0};
+std::atomic<int64_t> gTerminationMs{0};  // when it came, on the monotonic clock
 std::atomic<int> gResized{0};
 std::atomic<int> gSuspend{0};
 std::atomic<int> gContinued{0};
@@ -65,10 +68,20 @@ void EndBy(int signal) {
   raise(signal);  // delivered as this handler returns
 }
 
+// clock_gettime may be called in a handler.
+int64_t MonotonicNowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 void RecordTermination(int signal) {
   int none = 0;
   // The first one counts; from it the program has a grace period to end.
-  if (gTermination.compare_exchange_strong(none, signal)) alarm(kTerminationGraceSeconds);
+  if (gTermination.compare_exchange_strong(none, signal)) {
+    gTerminationMs = MonotonicNowMs();
+    alarm(kTerminationGraceSeconds);
+  }
   Wake();
 }
 
@@ -196,6 +209,26 @@ PendingSignals TakePendingSignals() {
 }
 
 void RecordHangUp() { RecordTermination(SIGHUP); }
+
+int TerminationGraceLeftMs() {
+  if (gTermination == 0) return 0;
+  const int64_t left =
+      int64_t{kTerminationGraceSeconds} * 1000 - (MonotonicNowMs() - gTerminationMs);
+  return static_cast<int>(std::clamp<int64_t>(left, 0, int64_t{kTerminationGraceSeconds} * 1000));
+}
+
+void EndByTermination() {
+  const int signal = gTermination;
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigaction(signal, &byDefault, nullptr);
+  sigset_t just;
+  sigemptyset(&just);
+  sigaddset(&just, signal);
+  sigprocmask(SIG_UNBLOCK, &just, nullptr);
+  raise(signal);
+  std::_Exit(128 + signal);  // not reached: the default action of each termination ends
+}
 
 void StopForJobControl() {
   struct sigaction byDefault {};

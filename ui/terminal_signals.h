@@ -45,5 +45,10 @@ void DrainWake();
 PendingSignals TakePendingSignals();
 // Records a hang-up as if SIGHUP had come: the terminal went away.
 void RecordHangUp();
+// What is left of the grace period of the termination that came, in milliseconds; 0 once
+// it is over or when none came.
+int TerminationGraceLeftMs();
+// Ends the program by the termination that came, with its signal's default action.
+[[noreturn]] void EndByTermination();
 // Stops the program as SIGTSTP would have; returns once it runs on.
 void StopForJobControl();

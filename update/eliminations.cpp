@@ -25,8 +25,8 @@ void MakeTeamInactive(int16_t team) {
 
 void RecordEliminations() {
   for (const char* question = kFirstQuestion; AnsweredYes(question); question = kNextQuestion) {
-    WriteCentred(6, kPanelColours.fg, kPanelColours.bg, "Which team was eliminated?");
+    WriteCentred(6, kPanelColours, "Which team was eliminated?");
     MakeTeamInactive(ChooseTeam());
-    ClearArea(2, 4, 79, 24, kPanelColours);
+    ClearPanelInside(4);
   }
 }

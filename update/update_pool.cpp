@@ -34,15 +34,15 @@ void AskForNewEvents(PlayerRecord& player) {
     row += 2;
   }
   RecomputePlayerPoints(player);
-  ClearArea(2, 6, 79, 24, kPanelColours);
+  ClearPanelInside(6);
 }
 
 }  // namespace
 
 void UpdatePool() {
-  OpenPanel(1, 1, 80, 25, kPanelColours, 2);
-  WriteCentred(2, kPanelColours.fg, kPanelColours.bg, "Update Hockey Pool");
-  ClearArea(2, 4, 79, 24, kPanelColours);
+  OpenFullScreenPanel();
+  WriteCentred(2, kPanelColours, "Update Hockey Pool");
+  ClearPanelInside(4);
   WriteAt(2, 4, kInstructionColours, "Enter individual hockey players recent points.");
   // Players skipped here are those of eliminated teams: their counts and points stay.
   const int16_t playerCount = thePool.playerCount;
@@ -53,5 +53,5 @@ void UpdatePool() {
   ComputePersonTotals();
   RecordEliminations();
   // Also when nothing was typed but zeros: every completed update is saved at Quit.
-  poolChanged = true;
+  NotePoolChanged();
 }

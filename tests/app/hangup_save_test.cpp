@@ -4,25 +4,28 @@
 
 namespace {
 
+constexpr int kGraceMs = 5000;
+
 class HangupSaveTest : public AppTest {};
 
 TEST_F(HangupSaveTest, NothingIsWrittenWhenThePoolDidNotChange) {
   thePool = SmallPool();
-  poolInMemory = true;
-  KeepCompletedUpdate();
-  SaveCompletedUpdate();
+  NotePoolInMemory();
+  KeepCompletedPool();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
   EXPECT_TRUE(DirectoryListing().empty());
 }
 
 TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThrough) {
   thePool = SmallPool();
-  poolInMemory = poolChanged = true;
-  KeepCompletedUpdate();
+  NotePoolInMemory();
+  NotePoolChanged();
+  KeepCompletedPool();
   thePool.players[1].stats[StatCategory::Goals] += 1;  // an update interrupted half way
-  SaveCompletedUpdate();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
 
   thePool = PoolState{};
-  poolInMemory = false;
+  ResetRunFlags();
   LoadPool();
   EXPECT_TRUE(poolInMemory);
   EXPECT_TRUE(thePool == SmallPool());
@@ -32,9 +35,10 @@ TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
   SaveOnDisk(SmallPool());
   thePool = SmallPool();
   thePool.players[1].stats[StatCategory::Goals] = 4;
-  poolInMemory = poolChanged = true;
-  KeepCompletedUpdate();
-  SaveCompletedUpdate();
+  NotePoolInMemory();
+  NotePoolChanged();
+  KeepCompletedPool();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
   EXPECT_EQ(GenerationsKept(),
             (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
 }

@@ -54,7 +54,7 @@ class Refusals : public MainMenuTest, public ::testing::WithParamInterface<Refus
 
 TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
   const RefusalCase& refusal = GetParam();
-  poolInMemory = refusal.poolInMemory;
+  if (refusal.poolInMemory) NotePoolInMemory();
   backend.AddKeys({kKeyDown, refusal.key, 'x', '9', 'q'});
   RunMainMenu();
 
@@ -160,7 +160,8 @@ TEST_F(MainMenuTest, AHundredOperationsNeverFillThePanelStack) {
 
 TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
   thePool = SmallPool();
-  poolInMemory = poolChanged = true;
+  NotePoolInMemory();
+  NotePoolChanged();
   backend.AddKeys({'9'});
   backend.AddIdle(1000);
   backend.AddKeys({'q'});
@@ -168,7 +169,7 @@ TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
   const ScreenBuffer& exitScreen = backend.ScreenAtKey('q');
   EXPECT_TRUE(ShowsExitScreen(exitScreen));
   thePool = PoolState{};
-  poolInMemory = false;
+  ResetRunFlags();
   LoadPool();
   EXPECT_TRUE(poolInMemory);
   EXPECT_TRUE(thePool == SmallPool());
@@ -176,7 +177,8 @@ TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
 
 TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds) {
   thePool = SmallPool();
-  poolInMemory = poolChanged = true;
+  NotePoolInMemory();
+  NotePoolChanged();
   FaultyFileOps brokenDisk;
   brokenDisk.stopAfter = 0;  // every file call fails
   ScopedFileOps installed(brokenDisk);

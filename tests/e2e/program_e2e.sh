@@ -50,7 +50,8 @@ expect_cursor_on_last_row
 expect_no_files
 
 # A hang-up (the window closed) gives the terminal back and ends the run with code 0;
-# with no update in this run nothing is written.
+# with no update in this run nothing is written, and the shell's next line comes on the
+# last row, as after Quit.
 start_program
 wait_for "P U C K T A L L Y"
 t send-keys -t program x
@@ -60,5 +61,6 @@ wait_for_end
 [ "$(t display -p -t program '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')" = "0 1 0" ] ||
   fail "terminal not restored: $(t display -p -t program '#{alternate_on} #{cursor_flag} #{mouse_any_flag}')"
 row 9 | grep -qF "F1    Load Hockey Pool" || fail "the last screen did not stay"
+expect_cursor_on_last_row
 expect_no_files
 echo "PASS"

@@ -19,6 +19,13 @@ start_program() {  # in a new empty pool folder
 }
 type_text() { t send-keys -t setup -l "$1"; }
 press() { t send-keys -t setup "$@"; }
+expect_cursor_shown() {  # expect_cursor_shown <1 or 0>
+  [ "$(t display -p -t setup '#{cursor_flag}')" = "$1" ] || fail "cursor flag not $1"
+}
+still_asked() {  # still_asked <question>: the question waits on, past the decoder's timeouts
+  sleep 0.3
+  [ "$(columns 7 2 $((1 + ${#1})))" = "$1" ] || fail "no longer asked: '$(row 7)'"
+}
 expect_saved_pool() {  # expect_saved_pool <python checks of `pool`>: files of their sizes
   python3 - "$work/pool" <<PY || fail "the pool files do not hold the pool typed in"
 import sys; sys.path.insert(0, "$here")
@@ -33,23 +40,34 @@ start_program
 press 2
 wait_for "How many people are in the pool? :"
 expect_cell 2 32 "S 31 44 -"
+expect_cursor_shown 0
 type_text 2 && press Enter
 wait_for "How many players will each person choose? :"
 type_text 2 && press Enter
 wait_for "Hit any key to continue."
 press Space
 wait_for "Will you be giving points for GOALS? [Y/N]"
+# The pointer moved over three cells (the first report only says where it is).
+press -H 1b 5b 3c 33 35 3b 31 30 3b 35 4d 1b 5b 3c 33 35 3b 31 31 3b 35 4d \
+  1b 5b 3c 33 35 3b 31 31 3b 37 4d
+still_asked "Will you be giving points for GOALS? [Y/N]"
 type_text y
 wait_for "How much is a GOAL worth? (0 - 10) :"
+expect_cursor_shown 0
 type_text 3 && press Enter
 wait_for "Will you be giving points for ASSISTS? [Y/N]"
-type_text nnnnnn
+press Tab  # any key is an answer, known or not: a no
+wait_for "Will you be giving points for UNASSISTED GOALS? [Y/N]"
+press F11
+wait_for "Will you be giving points for SHORT-HANDED GOALS? [Y/N]"
+type_text nnnn
 wait_for "Press any key to continue."
 [ "$(columns 7 2 57)" = "Will you be giving points for SHUTOUTS by goalies? [Y/N]" ] ||
   fail "row 7: '$(row 7)'"
 press Space
 for person in "ann lee" "BO"; do
   wait_for "Enter name of person #"
+  expect_cursor_shown 1
   type_text "$person" && press Enter
   wait_for "Prepare to enter"
   press Space

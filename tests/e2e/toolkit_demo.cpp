@@ -8,9 +8,9 @@
 int main() {
   TerminalBackend terminal;
   UseBackend(terminal);
-  FillArea(1, 1, 80, 25, 15, 1, 177);  // the shaded backdrop, white on blue
-  OpenPanel(10, 5, 70, 16, 11, 1, 2);  // double frame, light cyan on blue
-  WriteAt(12, 7, 11, 4, "\x10");       // the menu marker, light cyan on red
+  FillArea(1, 1, 80, 25, 15, 1, 177);                   // the shaded backdrop, white on blue
+  OpenPanel(10, 5, 70, 16, 11, 1, FrameStyle::Double);  // light cyan on blue
+  WriteAt(12, 7, 11, 4, "\x10");                        // the menu marker, light cyan on red
   WriteAt(13, 7, 15, 4, " Marker ");
   WriteAt(12, 9, 14, 12, "Blinking");  // yellow on light red: blinks over red
   WriteAt(12, 11, 15, 1, "Press keys; q ends.");

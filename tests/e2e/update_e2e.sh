@@ -70,10 +70,11 @@ player() {  # player <name> <goals> <assists>
   type_value "$3" 12
   for _ in $(seq 1000); do row 6 | grep -qF "Hockey Player : $1" || return 0; sleep 0.01; done
 }
-end_of_players() {  # the end message taken off, then the first question for eliminated teams
+end_of_players() {  # end_of_players [key]: the end message taken off by the key (x), then
+  # the first question for eliminated teams
   wait_for "End of Players.  Hit any key to continue."
   expect_cell 24 2 "E 93 41 -"
-  t send-keys -t update x
+  t send-keys -t update -l "${1:-x}"
   wait_for "Have any teams been eliminated from playoffs? [Y/N]"
 }
 
@@ -88,7 +89,10 @@ expect_cell 10 27 "_ 93 44 -"
 player "Ann Shared" 3 1
 player "Bo One" 2 ""
 player "Cy Two" 1 4
-end_of_players
+end_of_players "é"  # two bytes, one key: the question after it still waits for its answer
+sleep 0.3
+[ "$(columns 4 2 52)" = "Have any teams been eliminated from playoffs? [Y/N]" ] ||
+  fail "the question was answered by half a character: '$(row 4)'"
 t send-keys -t update y
 wait_for "Which team ? [#]"
 row 6 | grep -qF "Which team was eliminated?" || fail "row 6: '$(row 6)'"

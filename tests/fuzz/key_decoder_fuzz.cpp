@@ -24,7 +24,8 @@ void Require(bool condition) {
 
 bool IsToolkitCode(int key) {
   if (IsPrintable(key) || IsMouseCode(key)) return true;
-  if (key == kKeyEnter || key == kKeyBackspace || key == kKeyEsc) return true;
+  if (key >= 0 && key < 32 && key != 26) return true;  // control characters, Ctrl-Z ignored
+  if (key == kKeyOther) return true;
   if (key >= kKeyF1 && key <= kKeyF10) return true;
   for (int extended : {kKeyHome, kKeyUp, kKeyPgUp, kKeyLeft, kKeyRight, kKeyEnd, kKeyDown, kKeyPgDn,
                        kKeyIns, kKeyDel})

@@ -30,6 +30,8 @@ printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fu
 # Seeds for the keys: an 80 x 25 window, then reads of a key, a mouse move and a lone Esc.
 printf '\117\030\000\003\033[A\005\016\033[<35;1;1M\033[<35;9;9M\050\001\033' \
   > "$out/corpus-key_decoder_fuzz/seed-keys"
+# And keys without a code of their own: a UTF-8 character, Alt and a key, Tab, F11.
+printf '\117\030\000\012\303\251\033x\t\033[23~' > "$out/corpus-key_decoder_fuzz/seed-other-keys"
 
 run pool_decoder_fuzz
 run key_decoder_fuzz

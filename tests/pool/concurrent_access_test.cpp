@@ -93,7 +93,10 @@ class ConcurrentAccessTest : public PoolFilesTest {
   std::function<int()> Loading(int afterMicroseconds) {
     return [this, afterMicroseconds] {
       usleep(static_cast<useconds_t>(afterMicroseconds));
-      backend.AddKeys({'x'});  // for a message, which would be a failure
+      // For a message, which would be a failure; typed after the wait, which drops the keys
+      // typed during it.
+      backend.AddIdle(1);
+      backend.AddKeys({'x'});
       LoadPool();
       if (poolInMemory && thePool == OldPool()) return kLoadedOld;
       if (poolInMemory && thePool == FirstPool()) return kLoadedFirst;
@@ -153,7 +156,7 @@ class InterleavingTest : public ConcurrentAccessTest,
       return Through(files, WritePoolFiles);
     }
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     Through(files, [] {
       LoadPool();
       return true;
@@ -185,7 +188,10 @@ TEST_P(InterleavingTest, TheOtherOneWaitsAFewSecondsFailsAndTouchesNothing) {
   ASSERT_GT(held.meanwhileBefore, 0);
   held.meanwhile = [&] {
     atTheStart = DirectorySnapshot();
-    if (!row.otherIsSave) backend.AddKeys({'x'});
+    if (!row.otherIsSave) {
+      backend.AddIdle(1);  // the key comes after the wait
+      backend.AddKeys({'x'});
+    }
     otherDone = Run(row.otherIsSave, SecondPool(), other);
     atTheEnd = DirectorySnapshot();
   };

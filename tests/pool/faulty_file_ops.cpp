@@ -75,16 +75,29 @@ bool FaultyFileOps::SyncDirectory() {
 }
 
 int FaultyFileOps::OpenLockFile(const std::string& name) {
-  return Allow(FileCall::OpenLockFile, name) ? NameHandle(RealFileOps().OpenLockFile(name), name)
-                                             : -1;
+  if (!Allow(FileCall::OpenLockFile, name)) return -1;
+  if (directoryNotWritable && RealFileOps().Find(name) == Presence::Absent)
+    return kDirectoryNotWritable;
+  return NameHandle(RealFileOps().OpenLockFile(name), name);
 }
 
-bool FaultyFileOps::TryLock(int file) {
-  return Allow(FileCall::TryLock, file) && RealFileOps().TryLock(file);
+bool FaultyFileOps::Identify(const std::string& name, FileIdentity& identity) {
+  return Allow(FileCall::Identify, name) && RealFileOps().Identify(name, identity);
 }
 
-bool FaultyFileOps::TryShareLock(int file) {
-  return Allow(FileCall::TryShareLock, file) && RealFileOps().TryShareLock(file);
+LockAttempt FaultyFileOps::TryThrough(FileCall call, int file,
+                                      LockAttempt (FileOps::*attempt)(int)) {
+  if (!Allow(call, file)) return LockAttempt::Busy;
+  if (locksUnsupported) return LockAttempt::Unsupported;
+  return (RealFileOps().*attempt)(file);
+}
+
+LockAttempt FaultyFileOps::TryLock(int file) {
+  return TryThrough(FileCall::TryLock, file, &FileOps::TryLock);
+}
+
+LockAttempt FaultyFileOps::TryShareLock(int file) {
+  return TryThrough(FileCall::TryShareLock, file, &FileOps::TryShareLock);
 }
 
 void FaultyFileOps::Pause(int milliseconds) {

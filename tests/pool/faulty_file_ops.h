@@ -1,8 +1,9 @@
 #pragma once
-// The real file calls with a log of every call, and two ways to spoil them: make chosen
-// calls fail, or stop doing anything after some call, as if the program had died
-// there (the disk keeps exactly what was done up to that call). A pause takes no time,
-// and another program's load or save can be run just before a chosen call.
+// The real file calls with a log of every call, and four ways to spoil them: make chosen
+// calls fail, stop doing anything after some call, as if the program had died there (the
+// disk keeps exactly what was done up to that call), or act as a file system that cannot
+// lock or a directory this user may not write. A pause takes no time, and another
+// program's load or save can be run just before a chosen call.
 
 #include <functional>
 #include <map>
@@ -25,6 +26,7 @@ enum class FileCall {
   Rename,
   Remove,
   SyncDirectory,
+  Identify,
   OpenLockFile,
   TryLock,
   TryShareLock,
@@ -45,11 +47,13 @@ class FaultyFileOps : public FileOps {
   // Lets go of the handles a stopped program left open, as the system does when it dies.
   ~FaultyFileOps() override;
 
-  std::set<int> failCalls;          // the numbers (from 1) of the calls that fail
-  int stopAfter = -1;               // calls after this many do nothing and fail; -1 for never
-  int meanwhileBefore = 0;          // the number of the call that `meanwhile` runs before
-  std::function<void()> meanwhile;  // another program's doings, through other calls
-  int pausedMilliseconds = 0;       // the time the pauses would have taken
+  std::set<int> failCalls;            // the numbers (from 1) of the calls that fail
+  int stopAfter = -1;                 // calls after this many do nothing and fail; -1 for never
+  int meanwhileBefore = 0;            // the number of the call that `meanwhile` runs before
+  std::function<void()> meanwhile;    // another program's doings, through other calls
+  int pausedMilliseconds = 0;         // the time the pauses would have taken
+  bool locksUnsupported = false;      // every try for a lock finds that locks are not supported
+  bool directoryNotWritable = false;  // a lock file that is not there cannot be created
   std::vector<LoggedCall> log;
 
   Presence Find(const std::string& name) override;
@@ -63,9 +67,10 @@ class FaultyFileOps : public FileOps {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Remove(const std::string& name) override;
   bool SyncDirectory() override;
+  bool Identify(const std::string& name, FileIdentity& identity) override;
   int OpenLockFile(const std::string& name) override;
-  bool TryLock(int file) override;
-  bool TryShareLock(int file) override;
+  LockAttempt TryLock(int file) override;
+  LockAttempt TryShareLock(int file) override;
   void Pause(int milliseconds) override;
   bool MakeFolder(const std::string& name) override;
   bool ListFolder(const std::string& name, std::vector<std::string>& names) override;
@@ -76,6 +81,8 @@ class FaultyFileOps : public FileOps {
   // Logs the call and tells whether it is to go through.
   bool Allow(FileCall call, const std::string& name);
   bool Allow(FileCall call, int file) { return Allow(call, namesOfHandles_[file]); }
+  // A failing try finds the lock busy, as if another program held it a moment.
+  LockAttempt TryThrough(FileCall call, int file, LockAttempt (FileOps::*attempt)(int));
   int NameHandle(int file, const std::string& name);
   // The program is taken to have died before the latest call.
   bool Stopped() const;

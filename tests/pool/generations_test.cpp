@@ -108,11 +108,7 @@ TEST_F(GenerationStoreTest, TheGenerationLoadedIsNamedEvenWhenOthersFollowedIt) 
   const PoolState loaded = thePool;
   // Another program saves meanwhile; this one then saves what it made of the first.
   ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Correction));
-  NoteLoadedPool([&] {
-    PoolImage image;
-    EncodePool(loaded, image);
-    return image;
-  }());
+  NoteLoadedPool(loaded);
   ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
   const std::vector<StoredGeneration> season = Season();
   ASSERT_EQ(season.size(), 3u);

@@ -153,7 +153,7 @@ mode_t PermissionsOf(const char* name) {
 TEST_F(PoolFilesTest, AFullPoolComesBackFieldForFieldAfterSavingAndLoading) {
   const PoolState full = FullPool();
   thePool = full;
-  poolChanged = true;
+  NotePoolChanged();
   SavePool();
   EXPECT_FALSE(poolInMemory);
   EXPECT_TRUE(poolChanged);
@@ -265,7 +265,7 @@ TEST_P(LoadFailureTest, ShowsItsMessageAndChangesNothingInMemory) {
   GetParam().spoil();
   thePool = FullPool();
   const PoolState before = thePool;
-  poolChanged = true;
+  NotePoolChanged();
   backend.AddKeys({'x'});
 
   LoadPool();
@@ -358,7 +358,7 @@ TEST_F(PoolFilesTest, EachFileCallOfALoadFailingInTurn) {
     FaultyFileOps faulty;
     faulty.failCalls = {number};
     thePool = FullPool();
-    poolInMemory = false;
+    ResetRunFlags();
     const size_t keysBefore = backend.ScreensAtKeys().size();
     if (!harmless) backend.AddKeys({'x'});
     Through(faulty, LoadPool);

@@ -1,5 +1,7 @@
 #include "tests/pool/pool_test_support.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "dialogs/pool_file_dialogs.h"
 #include "pool/file_ops.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
@@ -156,6 +159,34 @@ std::vector<KeptGeneration> GenerationsKept() {
                     copies == PoolFilesOnDisk()});
   }
   return kept;
+}
+
+HeldLock::HeldLock(int operation)
+    : file_(open(kLockFileName, O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
+  EXPECT_GE(file_, 0);
+  EXPECT_EQ(flock(file_, operation | LOCK_NB), 0);
+}
+
+void HeldLock::Release() {
+  if (file_ >= 0) close(file_);
+  file_ = -1;
+}
+
+void LoadPool() {
+  PoolState loaded;
+  if (!LoadPoolShowingProblems(loaded)) return;
+  thePool = loaded;
+  NotePoolInMemory();
+}
+
+bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }
+
+bool WritePoolFilesInHistory(const GenerationRequest& keep) {
+  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &keep) == SaveOutcome::Saved;
+}
+
+bool WritePoolFiles() {
+  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}) == SaveOutcome::Saved;
 }
 
 void PoolFilesTest::SetUp() {

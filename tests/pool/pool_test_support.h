@@ -1,6 +1,7 @@
 #pragma once
-// What the pool tests share: pools to save, a fresh directory for every test, whole
-// files as bytes, and a check of the one-line messages of loading and saving.
+// What the pool tests share: pools to save, the load and save as the program makes them,
+// a fresh directory for every test, whole files as bytes, and a check of the one-line
+// messages of loading and saving.
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +47,31 @@ struct KeptGeneration {
   bool operator==(const KeptGeneration&) const = default;
 };
 std::vector<KeptGeneration> GenerationsKept();
+// The program's load and save as the menu and the end of a run make them, for the tests
+// of what lands on disk and what the user is told:
+// - LoadPool: the saved pool into thePool, poolInMemory set; else the message, nothing changed.
+// - SavePool: thePool saved, or the save error shown; true when saved.
+// - WritePoolFiles: thePool saved without a screen, waiting for the lock as SavePool does.
+// - WritePoolFilesInHistory: the same, the pool kept in the history as that kind of save.
+void LoadPool();
+bool SavePool();
+bool WritePoolFiles();
+struct GenerationRequest;
+bool WritePoolFilesInHistory(const GenerationRequest& keep);
+
+// A handle of the test's own on the lock file (made when missing), locked as asked, as
+// another program's would be, until Release or the end of the guard.
+class HeldLock {
+ public:
+  explicit HeldLock(int operation);
+  ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  void Release();
+
+ private:
+  int file_;
+};
 
 // Runs every test in a new empty directory of its own, from a fresh run.
 class PoolFilesTest : public ToolkitTest {

@@ -15,6 +15,7 @@
 
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "pool/saved_pool_look.h"
 #include "tests/pool/faulty_file_ops.h"
 #include "tests/pool/pool_test_support.h"
 #include "tests/support/case_name.h"
@@ -34,21 +35,6 @@ std::map<std::string, std::string> EverythingHere() {
   }
   return everything;
 }
-
-// A handle of the test's own on the lock file, locked as asked.
-class HeldLock {
- public:
-  explicit HeldLock(int operation) : file_(open(kLockFileName, O_RDONLY | O_CLOEXEC)) {
-    EXPECT_GE(file_, 0);
-    EXPECT_EQ(flock(file_, operation | LOCK_NB), 0);
-  }
-  ~HeldLock() { close(file_); }
-  HeldLock(const HeldLock&) = delete;
-  HeldLock& operator=(const HeldLock&) = delete;
-
- private:
-  int file_;
-};
 
 // Whether a lock of this kind could be had on the lock file now.
 bool LockFree(int operation) {

@@ -99,7 +99,7 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
   // its four files behind.
   void ExpectLoadFinds(const PoolState* expected) {
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     if (expected == nullptr) {
       HeadlessBackend keys;
       keys.RecordScreens();
@@ -221,7 +221,10 @@ TEST_P(SaveSafetyTest, ALoadFinishingACommittedSaveMayItselfBeStoppedAnywhere) {
     SaveStoppedAfter(commit);
     HeadlessBackend keys;
     keys.RecordScreens();
-    keys.AddKeys({'x'});  // for the message of a load that stops early
+    // For the message of a load that stops early; one typed while a dead load waits for
+    // the lock would be dropped.
+    keys.AddIdle(1);
+    keys.AddKeys({'x'});
     size_t loadCalls = 0;
     {
       ScopedBackend installed(keys);

@@ -19,7 +19,7 @@ class PrinterMenuTest : public PrintingTest {
   void SetUp() override {
     PrintingTest::SetUp();
     thePool = ElevenLeadersPool();
-    poolInMemory = true;
+    NotePoolInMemory();
   }
   static bool HighlightOn(const ScreenBuffer& screen, int item) {
     return screen.At(23, 8 + item).glyph == 16 &&
@@ -42,10 +42,10 @@ TEST_F(PrinterMenuTest, TheRecordHoldsTheFourItemsInTheMainMenusLook) {
   EXPECT_EQ(menu.items[5], "");
   EXPECT_EQ(menu.itemCount, 4);
   EXPECT_EQ(menu.columns, 1);
-  EXPECT_EQ(menu.labelStyle, 3);
+  EXPECT_EQ(menu.labelStyle, LabelStyle::FunctionKey);
   EXPECT_EQ(menu.left, 0);
   EXPECT_EQ(menu.top, 4);
-  EXPECT_EQ(menu.boxStyle, 5);
+  EXPECT_EQ(menu.boxStyle, BoxStyle::TopBarWithShadow);
   EXPECT_EQ(menu.highlightFg, 15);
   EXPECT_EQ(menu.highlightBg, 4);
   EXPECT_EQ(menu.normalFg, 7);
@@ -222,14 +222,14 @@ TEST_F(PrinterMenuTest, AReportTheDeviceFailsAsAWholeGetsTheSameMessage) {
 
 TEST_F(PrinterMenuTest, AfterAFailedReportThePoolIsStillSavedAtQuit) {
   thePool = PersonPool();
-  poolChanged = true;
+  NotePoolChanged();
   const PoolState updated = thePool;
   printer.capacity = 10;
   backend.AddKeys({'7', '2', 'x', kKeyEsc, '9', 'q'});
   RunMainMenu();
   EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
   thePool = PoolState{};
-  poolInMemory = false;
+  ResetRunFlags();
   LoadPool();
   EXPECT_TRUE(poolInMemory);
   EXPECT_TRUE(thePool == updated);

@@ -6,7 +6,7 @@ void ReportTest::SetUp() {
   // As the main menu leaves the screen when it runs an item.
   FillArea(1, 1, 80, 25, kBackdropColours, kBackdropShade);
   CursorOff();
-  poolInMemory = true;
+  NotePoolInMemory();
 }
 
 int ReportTest::AddPerson(std::string_view name, int points) {

@@ -223,6 +223,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"MouseButton", kMouseEnter, false}),
     NamedByWhat());
 
+// Setup switches the cursor on only for the people entry: the size questions, the
+// rules and their refusals keep it hidden, as the main menu left it.
+TEST_F(PoolRulesTest, TheCursorStaysHiddenThroughTheSizeQuestionsAndTheRules) {
+  backend.AddText("0\r");  // refused
+  backend.AddKeys({'!'});
+  backend.AddText("2\r3\r");
+  backend.AddKeys({'!'});
+  backend.AddText("y11\r");  // refused
+  backend.AddKeys({'!'});
+  backend.AddText("5\rnnnnnn");
+  backend.AddKeys({'!'});
+  AskPoolSize();
+  AskScoringRules();
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ASSERT_EQ(backend.ScreensAtKeys().size(), 22u);
+  for (const auto& taken : backend.ScreensAtKeys())
+    EXPECT_EQ(taken.screen.cursorShape, CursorShape::Hidden) << "at key " << taken.key;
+}
+
 TEST_F(PoolRulesTest, AnEmptyValueGivesAnEnabledCategoryWorthNothing) {
   backend.AddText("nY\rnnnnn");
   backend.AddKeys({'!'});

@@ -222,7 +222,7 @@ TEST_F(FailedSetupSave, AClosedTerminalSavesThePoolAsQuitWould) {
   // The keys run out at the main menu: the terminal has gone away there.
   EXPECT_THROW(RunMainMenu(), std::runtime_error);
   EXPECT_EQ(FileSizes(), (std::vector<size_t>{0, 0, 0, 0})) << "nothing saved yet";
-  SaveCompletedUpdate();
+  EXPECT_TRUE(SaveCompletedUpdate(5000));
   EXPECT_EQ(LoadedInAFreshRun().persons[1].picks[2].Text(), "Mario Lemieux");
 }
 

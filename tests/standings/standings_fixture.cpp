@@ -89,5 +89,5 @@ int main(int argc, char** argv) {
     }
   }
   ComputePersonTotals();
-  return WritePoolFiles() ? 0 : 1;
+  return SavePoolFiles(thePool, {}) == SaveOutcome::Saved ? 0 : 1;
 }

@@ -65,11 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"width 2 holds two", 2, K("245"), "25"}),
     NamedByWhat());
 
-TEST_F(FieldTest, ShowsThePaddingWhileEditingAndTheTextAfter) {
+struct CursorCase {
+  const char* what;
+  CursorShape before;       // as the caller left it
+  CursorShape overwriting;  // while the field is in overwrite mode
+  CursorShape inserting;
+};
+
+class FieldCursor : public FieldTest, public ::testing::WithParamInterface<CursorCase> {};
+
+TEST_P(FieldCursor, ShowsThePaddingWhileEditingAndTheTextAfter) {
+  const CursorCase& cursor = GetParam();
   WriteAt(1, 5, 7, 0, std::string(20, 'x'));
   TheScreen().cursorColumn = 3;
   TheScreen().cursorRow = 20;
-  TheScreen().cursorShape = CursorShape::Hidden;
+  TheScreen().cursorShape = cursor.before;
   backend.AddKeys({'a', 'b', kKeyIns, kKeyEnter});
   backend.RecordScreens();
   std::string text;
@@ -79,19 +89,31 @@ TEST_F(FieldTest, ShowsThePaddingWhileEditingAndTheTextAfter) {
   const ScreenBuffer& empty = backend.ScreenAtKey('a');
   EXPECT_EQ(RowText(empty, 5, 9, 14), "x____x");
   EXPECT_EQ(empty.cursorColumn, 10);
-  EXPECT_EQ(empty.cursorShape, CursorShape::Underline);
+  EXPECT_EQ(empty.cursorRow, 5);
+  EXPECT_EQ(empty.cursorShape, cursor.overwriting);
   const ScreenBuffer& typed = backend.ScreenAtKey(kKeyIns);
   EXPECT_EQ(RowText(typed, 5, 10, 13), "ab__");
   EXPECT_EQ(typed.cursorColumn, 12);
-  EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).cursorShape, CursorShape::Block);  // insert mode
+  EXPECT_EQ(typed.cursorShape, cursor.overwriting);
+  EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).cursorShape, cursor.inserting);
   EXPECT_EQ(ForegroundOf(empty.At(10, 5).attribute), 11);
   EXPECT_EQ(BackgroundOf(empty.At(13, 5).attribute), 4);
 
   EXPECT_EQ(Row(5, 9, 14), "xab  x");
   EXPECT_EQ(TheScreen().cursorColumn, 3);
   EXPECT_EQ(TheScreen().cursorRow, 20);
-  EXPECT_EQ(TheScreen().cursorShape, CursorShape::Hidden);
+  EXPECT_EQ(TheScreen().cursorShape, cursor.before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadField, FieldCursor,
+    ::testing::Values(CursorCase{"a hidden cursor stays hidden", CursorShape::Hidden,
+                                 CursorShape::Hidden, CursorShape::Hidden},
+                      CursorCase{"a cursor switched on shows the mode", CursorShape::Underline,
+                                 CursorShape::Underline, CursorShape::Block},
+                      CursorCase{"a block cursor shows the mode too", CursorShape::Block,
+                                 CursorShape::Underline, CursorShape::Block}),
+    NamedByWhat());
 
 TEST_F(FieldTest, EscLeavesTheCallersTextAndSaysSo) {
   backend.AddKeys({'z', 'z', kKeyEsc});

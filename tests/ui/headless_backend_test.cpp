@@ -12,7 +12,7 @@ class HeadlessBackendTest : public ToolkitTest {
     menu.items[2] = "Two";
     menu.items[3] = "Three";
     menu.itemCount = 3;
-    menu.boxStyle = 2;
+    menu.boxStyle = BoxStyle::Double;
     return menu;
   }
 };
@@ -20,9 +20,7 @@ class HeadlessBackendTest : public ToolkitTest {
 TEST_F(HeadlessBackendTest, TenThousandKeysWithoutRecordingKeepNoScreen) {
   for (int i = 0; i < 10000; ++i) backend.AddKeys({kKeyDown});
   backend.AddKeys({kKeyEnter});
-  int choice = 1, code = 0;
-  RunMenu(ThreeItems(), 1, choice, code);
-  EXPECT_EQ(choice, 10000 % 3 + 1);
+  EXPECT_EQ(RunMenu(ThreeItems(), RemoveAfter::Yes, 1).choice, 10000 % 3 + 1);
   EXPECT_EQ(backend.KeysTaken(), 10001u);
   EXPECT_TRUE(backend.ScreensAtKeys().empty());
   EXPECT_TRUE(backend.PresentedFrames().empty());
@@ -31,8 +29,7 @@ TEST_F(HeadlessBackendTest, TenThousandKeysWithoutRecordingKeepNoScreen) {
 TEST_F(HeadlessBackendTest, ARecordedScreenIsFoundByItsKeyOrItsText) {
   backend.AddKeys({kKeyDown, kKeyDown, kKeyEnter});
   backend.RecordScreens();
-  int choice = 1, code = 0;
-  RunMenu(ThreeItems(), 1, choice, code);
+  RunMenu(ThreeItems(), RemoveAfter::Yes, 1);
   EXPECT_EQ(backend.ScreensAtKeys().size(), 3u);
   const ScreenBuffer& second = backend.ScreenAtKey(kKeyDown, 2);
   EXPECT_EQ(second, backend.ScreensAtKeys()[1].screen);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/typed_bytes.h"
 #include "ui/keys.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 using namespace std::string_literals;
 
 constexpr int kF1 = kKeyF1;
+constexpr int kOther = kKeyOther;
 
 // All bytes arrive at once; keys are taken once every Esc has timed out.
 std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
@@ -21,11 +23,6 @@ std::vector<int> DecodeAllIn(KeyDecoder& decoder, std::string_view bytes) {
   std::vector<int> keys;
   for (int key = decoder.Next(1000); key != kNoKey; key = decoder.Next(1000)) keys.push_back(key);
   return keys;
-}
-
-std::vector<int> DecodeAll(const std::string& bytes) {
-  KeyDecoder decoder;
-  return DecodeAllIn(decoder, bytes);
 }
 
 struct DecodeCase {
@@ -39,8 +36,13 @@ TEST(KeyDecoderTest, TurnsBytesIntoKeyCodes) {
       {"printable ASCII", "aZ 9~", {'a', 'Z', ' ', '9', '~'}},
       {"CR and LF are Enter", "\r\n", {kKeyEnter, kKeyEnter}},
       {"BS and DEL are Backspace", "\x08\x7f", {kKeyBackspace, kKeyBackspace}},
-      {"other control bytes dropped", "\t\x01\x03\x1a\0x"s, {'x'}},
-      {"non-ASCII characters dropped", "\u00e9\u20ac\U0001F600x", {'x'}},
+      {"control characters as themselves, Ctrl-Z ignored",
+       "\t\x01\x03\x1a\0\x1fx"s,
+       {'\t', 1, 3, 0, 31, 'x'}},
+      {"a UTF-8 character is one key", "\u00e9\u20ac\U0001F600x", {kOther, kOther, kOther, 'x'}},
+      {"a byte that begins no UTF-8 character is one key",
+       "\xe9x\x80\xff\xc3\xc3\xa9",
+       {kOther, 'x', kOther, kOther, kOther, kOther}},
       {"cursor keys, CSI", "\033[A\033[B\033[C\033[D", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
       {"cursor keys, SS3", "\033OA\033OB\033OC\033OD", {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
       {"Home in every form",
@@ -59,18 +61,27 @@ TEST(KeyDecoderTest, TurnsBytesIntoKeyCodes) {
        "\033[17~\033[18~\033[19~\033[20~\033[21~",
        {kF1 + 5, kF1 + 6, kF1 + 7, kF1 + 8, kKeyF10}},
       {"keypad Enter", "\033OM", {kKeyEnter}},
-      {"F11 and F12 dropped", "\033[23~\033[24~x", {'x'}},
-      {"modified keys dropped", "\033[1;5A\033[3;2~\033[1;2P\033O2Px", {'x'}},
-      {"unknown sequences dropped", "\033[Z\033[200~\033[?1;2c\033[Ix", {'x'}},
-      {"Alt and a character dropped", "\033x\033b\033\u00e9y", {'y'}},
+      {"F11 and F12 are one key each", "\033[23~\033[24~x", {kOther, kOther, 'x'}},
+      {"modified keys are one key each",
+       "\033[1;5A\033[3;2~\033[1;2P\033O2Px",
+       {kOther, kOther, kOther, kOther, 'x'}},
+      {"unknown sequences are one key each",
+       "\033[Z\033[200~\033[Ix",
+       {kOther, kOther, kOther, 'x'}},
+      {"what the terminal reports of itself dropped",
+       "\033[?1;2c\033[>0;276;0c\033[?2004;1$yx",
+       {'x'}},
+      {"Alt and a character is one key",
+       "\033x\033b\033\u00e9\033\r\033\x7fy",
+       {kOther, kOther, kOther, kOther, kOther, 'y'}},
       {"Esc Esc is two Esc", "\033\033", {kKeyEsc, kKeyEsc}},
       {"Esc before a sequence", "\033\033[A", {kKeyEsc, kKeyUp}},
       {"a broken-off sequence dropped", "\033[12\033[B", {kKeyDown}},
-      {"overlong sequence dropped", "\033[" + std::string(40, '1') + "~x", {'x'}},
+      {"an overlong sequence is one key", "\033[" + std::string(40, '1') + "~x", {kOther, 'x'}},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+    EXPECT_EQ(KeysOfBytes(c.bytes), c.keys);
   }
 }
 
@@ -98,7 +109,7 @@ TEST(KeyDecoderTest, TurnsMouseReportsIntoMouseCodes) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(DecodeAll(c.bytes), c.keys);
+    EXPECT_EQ(KeysOfBytes(c.bytes), c.keys);
   }
 }
 
@@ -134,8 +145,20 @@ TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
       {"Esc Esc: the first at once, the second after the timeout",
        {{0, "\033\033", {kKeyEsc}}, {20, "", {}}, {30, "", {kKeyEsc}}}},
       {"a sequence split over two reads", {{0, "\033[", {}}, {5, "1~", {kKeyHome}}}},
-      {"an unfinished sequence is dropped, not taken for keys",
-       {{0, "\033[1", {}}, {100, "", {}}, {250, "", {}}, {260, "x", {'x'}}}},
+      {"an unfinished sequence is one key once its time is up",
+       {{0, "\033[1", {}}, {100, "", {}}, {249, "", {}}, {250, "", {kOther}}, {260, "x", {'x'}}}},
+      {"Alt and [ is one key once its time is up", {{0, "\033[", {}}, {250, "", {kOther}}}},
+      {"a mouse report cut short is no key",
+       {{0, "\033[<35;10", {}},
+        {250, "", {}},
+        {260, "\033[M\x43", {}},
+        {510, "", {}},
+        {520, "x", {'x'}}}},
+      {"a UTF-8 character split over two reads", {{0, "\xe2\x82", {}}, {5, "\xac", {kOther}}}},
+      {"Alt and a UTF-8 character split over two reads",
+       {{0, "\033\xc3", {}}, {5, "\xa9", {kOther}}}},
+      {"a UTF-8 character cut short is one key once its time is up",
+       {{0, "\xf0\x9f", {}}, {249, "", {}}, {250, "", {kOther}}, {260, "\x98", {kOther}}}},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,6 +179,9 @@ TEST(KeyDecoderTest, SaysHowLongUntilTimeSettlesWhatIsPending) {
   decoder.Feed("B", 125);
   EXPECT_EQ(decoder.Next(125), kKeyDown);
   EXPECT_EQ(decoder.MsUntilDecision(125), -1);
+  decoder.Feed("\xc3", 200);  // a character's first byte waits as long as a sequence
+  EXPECT_EQ(decoder.Next(210), kNoKey);
+  EXPECT_EQ(decoder.MsUntilDecision(210), KeyDecoder::kSequenceTimeoutMs - 10);
 }
 
 // The keys as runs, so that a case of a hundred codes reads as a line:
@@ -261,7 +287,7 @@ TEST(KeyDecoderTest, TakesTheSequencesOfTheTerminalsDescription) {
   decoder.AddSequence("\033P1", kKeyF1 + 1);  // the longest that matches wins
   EXPECT_EQ(DecodeAllIn(decoder, "\033Ax\033B\033C\033D\033[2~\033[A\033P\033P1\033z"),
             (std::vector<int>{kKeyUp, 'x', kKeyDown, kKeyRight, kKeyLeft, kKeyDel, kKeyUp, kKeyF1,
-                              kKeyF1 + 1}));
+                              kKeyF1 + 1, kOther}));
 }
 
 TEST(KeyDecoderTest, RefusesDescribedSequencesThatWouldHideKeys) {
@@ -275,7 +301,7 @@ TEST(KeyDecoderTest, RefusesDescribedSequencesThatWouldHideKeys) {
   decoder.AddSequence(tooLong, kKeyF1);
   decoder.AddSequence(longest, kKeyF10);
   EXPECT_EQ(DecodeAllIn(decoder, "\x08OA\033" + tooLong + longest),
-            (std::vector<int>{kKeyBackspace, 'O', 'A', kKeyEsc, kKeyF10}));
+            (std::vector<int>{kKeyBackspace, 'O', 'A', kKeyEsc, kOther, kKeyF10}));
 }
 
 TEST(KeyDecoderTest, WaitsForTheRestOfADescribedSequence) {

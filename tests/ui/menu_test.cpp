@@ -17,10 +17,10 @@ MenuRecord MainMenuRecord() {
   for (int i = 0; i < 9; ++i) menu.items[i + 1] = items[i];
   menu.itemCount = 9;
   menu.columns = 1;
-  menu.labelStyle = 3;
+  menu.labelStyle = LabelStyle::FunctionKey;
   menu.left = 0;
   menu.top = 4;
-  menu.boxStyle = 5;
+  menu.boxStyle = BoxStyle::TopBarWithShadow;
   menu.highlightFg = 15;
   menu.highlightBg = 4;
   menu.normalFg = 7;
@@ -62,8 +62,7 @@ class MenuTest : public ToolkitTest {
 TEST_F(MenuTest, MainMenuIsLaidOutAsTheBoxWithBarHeadingsRuleItemsAndShadow) {
   backend.AddKeys({kKeyEnter});
   backend.RecordScreens();
-  int choice = 1, code = -1;
-  RunMenu(MainMenuRecord(), 1, choice, code);
+  RunMenu(MainMenuRecord(), RemoveAfter::Yes, 1);
   const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
 
   // The bar, the headings and the rule in light cyan and white on blue, the marker and
@@ -134,8 +133,7 @@ FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF
 TEST_F(MenuTest, PrinterMenuIsLaidOutFromColumn17To63) {
   backend.AddKeys({kKeyEnter});
   backend.RecordScreens();
-  int choice = 1, code = -1;
-  RunMenu(PrinterMenuRecord(), 1, choice, code);
+  RunMenu(PrinterMenuRecord(), RemoveAfter::Yes, 1);
   const ScreenBuffer& shown = backend.ScreenAtKey(kKeyEnter);
   // The box spans columns 17 to 63 and rows 4 to 13; the shadow is column 16 of rows 5
   // to 14 and row 14 from column 17 to 61.
@@ -191,7 +189,7 @@ struct KeyCase {
   int start;
   std::vector<int> keys;
   int choice;
-  int code;
+  bool escaped;
 };
 
 class MenuKeys : public MenuTest, public ::testing::WithParamInterface<std::pair<bool, KeyCase>> {};
@@ -199,41 +197,41 @@ class MenuKeys : public MenuTest, public ::testing::WithParamInterface<std::pair
 TEST_P(MenuKeys, ChooseAsTheKeysSay) {
   const auto& [printer, keyCase] = GetParam();
   for (int key : keyCase.keys) backend.AddKeys({key});
-  int choice = keyCase.start, code = -1;
-  RunMenu(printer ? PrinterMenuRecord() : MainMenuRecord(), 1, choice, code);
-  EXPECT_EQ(choice, keyCase.choice) << keyCase.what;
-  EXPECT_EQ(code, keyCase.code) << keyCase.what;
+  const MenuResult result =
+      RunMenu(printer ? PrinterMenuRecord() : MainMenuRecord(), RemoveAfter::Yes, keyCase.start);
+  EXPECT_EQ(result.choice, keyCase.choice) << keyCase.what;
+  EXPECT_EQ(result.escaped, keyCase.escaped) << keyCase.what;
   EXPECT_EQ(backend.KeysLeft(), 0u) << keyCase.what << ": the menu ended on the last key";
 }
 
 std::vector<std::pair<bool, KeyCase>> MainMenuCases() {
   const std::vector<KeyCase> cases = {
-      {"Enter", 1, {kKeyEnter}, 1, 0},
-      {"Down", 1, {kKeyDown, kKeyEnter}, 2, 0},
-      {"Right", 1, {kKeyRight, kKeyEnter}, 2, 0},
-      {"Space", 1, {' ', kKeyEnter}, 2, 0},
-      {"Down wraps", 9, {kKeyDown, kKeyEnter}, 1, 0},
-      {"Up wraps", 1, {kKeyUp, kKeyEnter}, 9, 0},
-      {"Left wraps", 1, {kKeyLeft, kKeyEnter}, 9, 0},
-      {"Up", 5, {kKeyUp, kKeyEnter}, 4, 0},
-      {"Home", 6, {kKeyHome, kKeyEnter}, 1, 0},
-      {"End", 2, {kKeyEnd, kKeyEnter}, 9, 0},
-      {"F3 chooses at once", 1, {kKeyF1 + 2}, 3, 0},
-      {"F9 chooses at once", 4, {kKeyF1 + 8}, 9, 0},
-      {"digit 7 chooses at once", 1, {'7'}, 7, 0},
-      {"digit 9 chooses at once", 3, {'9'}, 9, 0},
-      {"F10 is ignored", 1, {kKeyF10, kKeyEnter}, 1, 0},
-      {"digit 0 is ignored", 1, {'0', kKeyEnter}, 1, 0},
-      {"letters are ignored", 1, {'a', 'L', kKeyPgDn, kKeyEnter}, 1, 0},
-      {"Esc moves to the last item", 2, {kKeyEsc, kKeyEnter}, 9, 0},
-      {"Esc twice stays there", 2, {kKeyEsc, kKeyEsc, kKeyEnter}, 9, 0},
-      {"right button acts as Esc", 2, {kMouseEsc, kKeyEnter}, 9, 0},
-      {"left button acts as Enter", 1, {kMouseDown, kMouseEnter}, 2, 0},
-      {"mouse up stops at the first", 1, {kMouseUp, kKeyEnter}, 1, 0},
-      {"mouse down stops at the last", 9, {kMouseDown, kKeyEnter}, 9, 0},
-      {"mouse up moves", 3, {kMouseUp, kMouseUp, kKeyEnter}, 1, 0},
-      {"mouse sideways is ignored", 3, {kMouseLeft, kMouseRight, kKeyEnter}, 3, 0},
-      {"choice out of range starts on 1", 0, {kKeyEnter}, 1, 0},
+      {"Enter", 1, {kKeyEnter}, 1, false},
+      {"Down", 1, {kKeyDown, kKeyEnter}, 2, false},
+      {"Right", 1, {kKeyRight, kKeyEnter}, 2, false},
+      {"Space", 1, {' ', kKeyEnter}, 2, false},
+      {"Down wraps", 9, {kKeyDown, kKeyEnter}, 1, false},
+      {"Up wraps", 1, {kKeyUp, kKeyEnter}, 9, false},
+      {"Left wraps", 1, {kKeyLeft, kKeyEnter}, 9, false},
+      {"Up", 5, {kKeyUp, kKeyEnter}, 4, false},
+      {"Home", 6, {kKeyHome, kKeyEnter}, 1, false},
+      {"End", 2, {kKeyEnd, kKeyEnter}, 9, false},
+      {"F3 chooses at once", 1, {kKeyF1 + 2}, 3, false},
+      {"F9 chooses at once", 4, {kKeyF1 + 8}, 9, false},
+      {"digit 7 chooses at once", 1, {'7'}, 7, false},
+      {"digit 9 chooses at once", 3, {'9'}, 9, false},
+      {"F10 is ignored", 1, {kKeyF10, kKeyEnter}, 1, false},
+      {"digit 0 is ignored", 1, {'0', kKeyEnter}, 1, false},
+      {"letters are ignored", 1, {'a', 'L', kKeyPgDn, kKeyEnter}, 1, false},
+      {"Esc moves to the last item", 2, {kKeyEsc, kKeyEnter}, 9, false},
+      {"Esc twice stays there", 2, {kKeyEsc, kKeyEsc, kKeyEnter}, 9, false},
+      {"right button acts as Esc", 2, {kMouseEsc, kKeyEnter}, 9, false},
+      {"left button acts as Enter", 1, {kMouseDown, kMouseEnter}, 2, false},
+      {"mouse up stops at the first", 1, {kMouseUp, kKeyEnter}, 1, false},
+      {"mouse down stops at the last", 9, {kMouseDown, kKeyEnter}, 9, false},
+      {"mouse up moves", 3, {kMouseUp, kMouseUp, kKeyEnter}, 1, false},
+      {"mouse sideways is ignored", 3, {kMouseLeft, kMouseRight, kKeyEnter}, 3, false},
+      {"choice out of range starts on 1", 0, {kKeyEnter}, 1, false},
   };
   std::vector<std::pair<bool, KeyCase>> all;
   for (const KeyCase& keyCase : cases) all.push_back({false, keyCase});
@@ -242,13 +240,13 @@ std::vector<std::pair<bool, KeyCase>> MainMenuCases() {
 
 std::vector<std::pair<bool, KeyCase>> PrinterMenuCases() {
   const std::vector<KeyCase> cases = {
-      {"Esc ends with code 1", 2, {kKeyEsc}, 2, 1},
-      {"right button ends with code 1", 1, {kMouseEsc}, 1, 1},
-      {"F4 returns", 1, {kKeyF1 + 3}, 4, 0},
-      {"digit 4 returns", 1, {'4'}, 4, 0},
-      {"F5 and 5 are beyond the items", 1, {kKeyF1 + 4, '5', kKeyEnter}, 1, 0},
-      {"Down wraps over four", 4, {kKeyDown, kKeyEnter}, 1, 0},
-      {"End", 1, {kKeyEnd, kKeyEnter}, 4, 0},
+      {"Esc leaves the menu", 2, {kKeyEsc}, 2, true},
+      {"right button leaves the menu", 1, {kMouseEsc}, 1, true},
+      {"F4 returns", 1, {kKeyF1 + 3}, 4, false},
+      {"digit 4 returns", 1, {'4'}, 4, false},
+      {"F5 and 5 are beyond the items", 1, {kKeyF1 + 4, '5', kKeyEnter}, 1, false},
+      {"Down wraps over four", 4, {kKeyDown, kKeyEnter}, 1, false},
+      {"End", 1, {kKeyEnd, kKeyEnter}, 4, false},
   };
   std::vector<std::pair<bool, KeyCase>> all;
   for (const KeyCase& keyCase : cases) all.push_back({true, keyCase});
@@ -266,8 +264,7 @@ INSTANTIATE_TEST_SUITE_P(PrinterMenu, MenuKeys, ::testing::ValuesIn(PrinterMenuC
 TEST_F(MenuTest, HighlightFollowsTheKeys) {
   backend.AddKeys({kKeyDown, kKeyEsc, kKeyEnter});
   backend.RecordScreens();
-  int choice = 1, code = -1;
-  RunMenu(MainMenuRecord(), 1, choice, code);
+  RunMenu(MainMenuRecord(), RemoveAfter::Yes, 1);
   const ScreenBuffer& afterDown = backend.ScreenAtKey(kKeyEsc);
   EXPECT_EQ(afterDown.At(25, 9).glyph, ' ');
   EXPECT_EQ(BgOn(afterDown, 26, 9), 1);
@@ -283,16 +280,14 @@ TEST_F(MenuTest, RemoveAfterRestoresTheScreenUnderMenuAndShadow) {
   WriteAt(18, 19, 14, 4, "under the shadow");
   const ScreenBuffer before = TheScreen();
   backend.AddKeys({kKeyDown, kKeyEnter});
-  int choice = 1, code = -1;
-  RunMenu(MainMenuRecord(), 1, choice, code);
+  RunMenu(MainMenuRecord(), RemoveAfter::Yes, 1);
   EXPECT_TRUE(TheScreen() == before);
   EXPECT_EQ(OpenPanelCount(), 0);
 }
 
 TEST_F(MenuTest, WithoutRemoveAfterTheMenuStaysDrawn) {
   backend.AddKeys({kKeyDown, kKeyEnter});
-  int choice = 1, code = -1;
-  RunMenu(MainMenuRecord(), 0, choice, code);
+  RunMenu(MainMenuRecord(), RemoveAfter::No, 1);
   EXPECT_EQ(Row(10, 25, 55),
             "\x10"
             "F2    Setup Hockey Pool       ");
@@ -305,16 +300,15 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   menu.items[2] = "Beta";
   menu.items[3] = "Gamma";
   menu.itemCount = 3;
-  menu.labelStyle = 2;
+  menu.labelStyle = LabelStyle::Letter;
   menu.left = 10;
   menu.top = 3;
-  menu.boxStyle = 2;
+  menu.boxStyle = BoxStyle::Double;
   menu.margin = 1;
   menu.allowEsc = true;
   backend.AddKeys({'c'});
   backend.RecordScreens();
-  int choice = 1, code = -1;
-  RunMenu(menu, 1, choice, code);
+  const int choice = RunMenu(menu, RemoveAfter::Yes, 1).choice;
   EXPECT_EQ(choice, 3);
   const ScreenBuffer& shown = backend.ScreenAtKey('c');
   // Edge, margin, marker, "A Alpha" (7 wide), margin, edge.
@@ -325,15 +319,14 @@ TEST_F(MenuTest, LabelStylesOneAndTwoAndAFramedBox) {
   EXPECT_EQ(RowText(shown, 6, 10, 21), "\xBA  C Gamma \xBA");
   EXPECT_EQ(RowText(shown, 7, 10, 21), "\xC8" + std::string(10, '\xCD') + "\xBC");
 
-  menu.labelStyle = 1;
+  menu.labelStyle = LabelStyle::Digit;
   backend.AddKeys({'2'});
-  RunMenu(menu, 1, choice, code);
-  EXPECT_EQ(choice, 2);
+  EXPECT_EQ(RunMenu(menu, RemoveAfter::Yes, 1).choice, 2);
   EXPECT_EQ(RowText(backend.ScreenAtKey('2'), 5, 13, 18), "2 Beta");
 }
 
 struct BoxCase {
-  int boxStyle;
+  BoxStyle boxStyle;
   unsigned char topLeft;  // the glyph at the box's corner
   bool shadow;
 };
@@ -352,8 +345,7 @@ TEST_P(MenuBoxes, DrawTheFrameOfTheStyleAndTheShadowFromStyleFiveOn) {
   menu.boxStyle = box.boxStyle;
   backend.AddKeys({kKeyRight, kKeyEnter});
   backend.RecordScreens();
-  int choice = 1, code = -1;
-  RunMenu(menu, 1, choice, code);
+  const int choice = RunMenu(menu, RemoveAfter::Yes, 1).choice;
   EXPECT_EQ(choice, 2);
   const ScreenBuffer& shown = backend.ScreenAtKey(kKeyRight);
   EXPECT_EQ(shown.At(10, 5).glyph, box.topLeft);
@@ -365,14 +357,19 @@ TEST_P(MenuBoxes, DrawTheFrameOfTheStyleAndTheShadowFromStyleFiveOn) {
   EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).At(16, 6).glyph, 16);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, MenuBoxes,
-                         ::testing::Values(BoxCase{0, ' ', false}, BoxCase{1, 218, false},
-                                           BoxCase{2, 201, false}, BoxCase{3, 214, false},
-                                           BoxCase{4, 213, false}, BoxCase{5, 223, true},
-                                           BoxCase{6, 218, true}, BoxCase{7, 201, true},
-                                           BoxCase{8, 214, true}, BoxCase{9, 213, true}),
-                         [](const auto& info) {
-                           return "Style" + std::to_string(info.param.boxStyle);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MenuBoxes,
+    ::testing::Values(BoxCase{BoxStyle::None, ' ', false}, BoxCase{BoxStyle::Single, 218, false},
+                      BoxCase{BoxStyle::Double, 201, false},
+                      BoxCase{BoxStyle::DoubleVertical, 214, false},
+                      BoxCase{BoxStyle::DoubleHorizontal, 213, false},
+                      BoxCase{BoxStyle::TopBarWithShadow, 223, true},
+                      BoxCase{BoxStyle::SingleWithShadow, 218, true},
+                      BoxCase{BoxStyle::DoubleWithShadow, 201, true},
+                      BoxCase{BoxStyle::DoubleVerticalWithShadow, 214, true},
+                      BoxCase{BoxStyle::DoubleHorizontalWithShadow, 213, true}),
+    [](const auto& info) {
+      return "Style" + std::to_string(static_cast<int>(info.param.boxStyle));
+    });
 
 }  // namespace

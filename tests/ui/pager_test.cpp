@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr PageMessages kMessages{"Press any key to continue.",
+                                 "Press any key to return to Main Menu."};
 constexpr int kContinueKey = 'c';
 constexpr int kCloseKey = 'e';
 
@@ -16,7 +18,7 @@ constexpr int kCloseKey = 'e';
 class PagerTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    OpenPanel(1, 1, 80, 25, kPanelColours, 2);
+    OpenFullScreenPanel();
     WriteAt(2, 4, 14, 1, "Heading");
     WriteAt(2, 5, 14, 1, "left on row 5");
     WriteAt(60, 24, 14, 1, "left on row 24");
@@ -27,7 +29,7 @@ class PagerTest : public ToolkitTest {
   void Page(int lineCount) {
     for (int page = 1; page < PagesFor(lineCount); ++page) backend.AddKeys({kContinueKey});
     backend.AddKeys({kCloseKey});
-    ShowPaged(lineCount, [this](int line, int row) {
+    ShowPaged(lineCount, kMessages, [this](int line, int row) {
       drawn.emplace_back(line, row);
       WriteAt(2, row, 14, 1, "Line " + std::to_string(line));
     });

@@ -7,7 +7,7 @@ namespace {
 class PanelTest : public ToolkitTest {};
 
 struct FrameCase {
-  int style;
+  FrameStyle style;
   unsigned char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
 };
 
@@ -32,14 +32,13 @@ TEST_P(PanelFrames, DrawTheFrameOfTheStyleAndClearTheInside) {
   EXPECT_EQ(Glyph(21, 10), 177);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, PanelFrames,
-                         ::testing::Values(FrameCase{1, 218, 196, 191, 179, 192, 217},
-                                           FrameCase{2, 201, 205, 187, 186, 200, 188},
-                                           FrameCase{3, 214, 196, 183, 186, 211, 189},
-                                           FrameCase{4, 213, 205, 184, 179, 212, 190}),
-                         [](const auto& info) {
-                           return "Style" + std::to_string(info.param.style);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Styles, PanelFrames,
+    ::testing::Values(FrameCase{FrameStyle::Single, 218, 196, 191, 179, 192, 217},
+                      FrameCase{FrameStyle::Double, 201, 205, 187, 186, 200, 188},
+                      FrameCase{FrameStyle::DoubleVertical, 214, 196, 183, 186, 211, 189},
+                      FrameCase{FrameStyle::DoubleHorizontal, 213, 205, 184, 179, 212, 190}),
+    [](const auto& info) { return "Style" + std::to_string(static_cast<int>(info.param.style)); });
 
 TEST_F(PanelTest, CloseRestoresCellsCursorPlaceAndShapeInStackOrder) {
   FillArea(1, 1, 80, 25, 15, 1, 177);
@@ -48,12 +47,12 @@ TEST_F(PanelTest, CloseRestoresCellsCursorPlaceAndShapeInStackOrder) {
   CursorOff();
   const ScreenBuffer first = TheScreen();
 
-  OpenPanel(1, 1, 80, 25, 15, 2, 1);
+  OpenPanel(1, 1, 80, 25, 15, 2, FrameStyle::Single);
   WriteAt(3, 3, 14, 2, "inside");
   CursorOn();
   TheScreen().cursorColumn = 40;
   const ScreenBuffer second = TheScreen();
-  OpenPanel(10, 10, 30, 15, 14, 4, 2);
+  OpenPanel(10, 10, 30, 15, 14, 4, FrameStyle::Double);
   EXPECT_EQ(OpenPanelCount(), 2);
 
   ClosePanel();
@@ -67,18 +66,50 @@ TEST_F(PanelTest, CloseRestoresCellsCursorPlaceAndShapeInStackOrder) {
 
 TEST_F(PanelTest, TheStackNeverFillsWhenPanelsAreDiscarded) {
   for (int operation = 0; operation < 1000; ++operation) {
-    for (int panel = 0; panel < 5; ++panel) OpenPanel(1, 1, 80, 25, 11, 1, 2);
+    for (int panel = 0; panel < 5; ++panel) OpenPanel(1, 1, 80, 25, 11, 1, FrameStyle::Double);
     ClosePanel();
     DiscardAllPanels();
     ASSERT_EQ(OpenPanelCount(), 0);
   }
-  OpenPanel(2, 2, 10, 10, 11, 1, 1);
+  OpenPanel(2, 2, 10, 10, 11, 1, FrameStyle::Single);
   EXPECT_EQ(Glyph(2, 2), 218);
+}
+
+TEST_F(PanelTest, AnOperationsPanelCoversTheScreenAndItsInsideIsClearedFromARowDown) {
+  FillArea(1, 1, 80, 25, 15, 1, 177);
+  const ScreenBuffer menu = TheScreen();
+  OpenFullScreenPanel();
+  EXPECT_EQ(OpenPanelCount(), 1);
+  FillArea(2, 2, 79, 24, 14, 4, 'x');
+  ClearPanelInside(5);
+  EXPECT_EQ(Picture(1, 1, 80, 6), R"(
+╔══════════════════════════════════════════════════════════════════════════════╗
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx║
+║                                                                              ║
+║                                                                              ║
+)");
+  EXPECT_EQ(Picture(1, 24, 80, 25), R"(
+║                                                                              ║
+╚══════════════════════════════════════════════════════════════════════════════╝
+)");
+  for (int row = 5; row <= 24; ++row) EXPECT_EQ(Row(row, 2, 79), std::string(78, ' '));
+  EXPECT_EQ(Foregrounds(1, 4, 3, 5), "\nBEE\nBBB\n");
+  EXPECT_EQ(Backgrounds(1, 4, 3, 5), "\n144\n111\n");
+  ClosePanel();
+  EXPECT_TRUE(TheScreen() == menu);
+
+  OpenFullScreenPanel({15, 2}, FrameStyle::Single);
+  EXPECT_EQ(Glyph(1, 1), 218);
+  EXPECT_EQ(Glyph(80, 25), 217);
+  EXPECT_EQ(Fg(1, 1), 15);
+  EXPECT_EQ(Bg(40, 13), 2);
 }
 
 TEST_F(PanelTest, GrowBoxGrowsFromTheMiddleOverAFewFramesOnTheToolkitClock) {
   backend.RecordScreens();
-  GrowBox(1, 1, 80, 25, 1, 7, 2);
+  GrowBox(1, 1, 80, 25, 1, 7, FrameStyle::Double);
   const auto& frames = backend.PresentedFrames();
   ASSERT_GE(frames.size(), 4u);
   int previousWidth = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -205,32 +206,74 @@ TEST_F(TerminalBackendTest, LeavesTheLastScreenWithTheCursorShownAtItsPlace) {
 }
 
 int gTerminalOfHandler = -1;
+PtyTerminal* gPtyOfHandler = nullptr;
 
-// Shows on stderr whether the terminal was handed back before the handler ran.
-void ReportTerminalModes() {
+// Shows on stderr whether the terminal was handed back before the handler ran, with the
+// cursor on the last row, and whether it was given the grace period less a moment.
+bool ReportTerminalModes(int graceLeftMs) {
   termios modes{};
   tcgetattr(gTerminalOfHandler, &modes);
-  std::fprintf(stderr, (modes.c_lflag & ICANON) ? "handler ran on a restored terminal\n"
-                                                : "handler ran on a raw terminal\n");
+  std::string given = gPtyOfHandler->TakeOutput();
+  for (int tries = 0; tries < 100 && !given.ends_with("\033[?25h"); ++tries) {
+    usleep(10000);  // the pty's reader takes its time
+    given += gPtyOfHandler->TakeOutput();
+  }
+  const bool cursorOnLastRow = given.ends_with("\033[0m\033[25;1H\033[?25h");
+  std::fprintf(stderr, "handler ran on a %s terminal, cursor %s, %s\n",
+               (modes.c_lflag & ICANON) ? "restored" : "raw",
+               cursorOnLastRow ? "on the last row" : "elsewhere",
+               graceLeftMs > 4000 && graceLeftMs <= 5000 ? "with the grace" : "without the grace");
+  return true;
 }
 
-TEST_F(TerminalBackendTest, EndsTheRunOnATerminationSignal) {
+// A hang-up save that could not have the pool's lock in time: the report comes first.
+bool ReportAndGiveUp(int graceLeftMs) {
+  ReportTerminalModes(graceLeftMs);
+  return false;
+}
+
+struct TerminationEnding {
+  const char* what;
+  bool (*handler)(int);
+  bool endsBySignal;  // else with exit code 0
+};
+
+const TerminationEnding kTerminationEndings[] = {
+    {"HandlerDone", ReportTerminalModes, false},
+    {"HandlerGaveUp", ReportAndGiveUp, true},
+};
+
+class TerminationEndingTest : public TerminalBackendTest,
+                              public ::testing::WithParamInterface<TerminationEnding> {};
+
+TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TerminationEnding& row = GetParam();
   for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
     SCOPED_TRACE(signal);
+    const auto ended = [&](int status) {
+      return row.endsBySignal ? WIFSIGNALED(status) && WTERMSIG(status) == signal
+                              : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
     EXPECT_EXIT(
         {
           PtyTerminal pty(80, 25);
           TerminalBackend terminal(pty.Terminal(), pty.Terminal());
           gTerminalOfHandler = pty.Terminal();
-          terminal.SetTerminationHandler(ReportTerminalModes);
+          gPtyOfHandler = &pty;
+          WriteAt(5, 10, 14, 4, "Half way");
+          PlaceConsoleCursor(20, 10);
+          terminal.SetTerminationHandler(row.handler);
           raise(signal);
           terminal.WaitForKey(-1);
           std::fprintf(stderr, "still running\n");
         },
-        ::testing::ExitedWithCode(0), "handler ran on a restored terminal");
+        ended, "handler ran on a restored terminal, cursor on the last row, with the grace");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingTest, ::testing::ValuesIn(kTerminationEndings),
+                         NamedByWhat());
 
 // Stands in for whoever had SIGABRT before the backend: the backend hands the
 // signal on to it once the terminal is given back.

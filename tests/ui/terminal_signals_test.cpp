@@ -194,7 +194,10 @@ TEST_F(TerminalSignalsTest, ATerminationEndsTheProgramEvenInACallThatBlocks) {
   ExpectEndedBy(child, SIGTERM, SIGTERM);
 }
 
-void HangUpSaveThatHangs() { gFifo->OpenForGood(); }
+bool HangUpSaveThatHangs(int) {
+  gFifo->OpenForGood();
+  return true;
+}
 
 TEST_F(TerminalSignalsTest, AHangUpSaveThatHangsIsEndedAfterItsGracePeriod) {
   BlockingFifo fifo;

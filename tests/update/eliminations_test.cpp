@@ -1,5 +1,6 @@
 #include <string>
 
+#include "tests/support/typed_bytes.h"
 #include "tests/update/update_fixture.h"
 #include "update/update_pool.h"
 
@@ -133,6 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"a digit", '1'}, AnswerCase{"a function key", kKeyF1},
                       AnswerCase{"a mouse click", kMouseEnter}),
     NamedByWhat());
+
+// A character of several bytes is one key: it takes the message off, and the question
+// after it waits for an answer of its own.
+TEST_F(EliminationsTest, AUtf8CharacterAtTheEndMessageIsOneKey) {
+  backend.RecordScreens();
+  AddTypedBytes(backend, "\xc3\xa9");
+  Eliminate("12");
+  backend.AddKeys({kNoMoreTeams});
+  UpdatePool();
+  EXPECT_EQ(RowText(backend.ScreenAtKey('Y'), 4, 2, 79), Padded(kFirstQuestion));
+  EXPECT_EQ(ActiveFlags(), "A-A-");
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
 
 class OtherAnswersLater : public EliminationsTest,
                           public ::testing::WithParamInterface<AnswerCase> {};

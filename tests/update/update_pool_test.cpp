@@ -341,6 +341,28 @@ BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
   EXPECT_TRUE(poolChanged);
 }
 
+// The update never switches the cursor on: its fields, refusals and the team chooser
+// keep it hidden, as the main menu left it.
+TEST_F(UpdatePoolTest, TheCursorStaysHiddenThroughTheFieldsAndTheEliminations) {
+  SetRules({{StatCategory::Goals, 2}, {StatCategory::Assists, 1}});
+  SetRoster({{"Ann Shared", 5}, {"Bo One", 12}});
+  CursorOff();
+  backend.RecordScreens();
+  TypeValues({"11"});  // refused
+  backend.AddKeys({'!'});
+  TypeValues({"3", "", "1", "2"});
+  backend.AddKeys({kEndOfPlayersKey, 'Y'});
+  TypeValues({"25"});  // no such team
+  backend.AddKeys({'!'});
+  TypeValues({"12"});
+  backend.AddKeys({kNoMoreTeams});
+  UpdatePool();
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  ASSERT_EQ(backend.ScreensAtKeys().size(), 21u);
+  for (const auto& taken : backend.ScreensAtKeys())
+    EXPECT_EQ(taken.screen.cursorShape, CursorShape::Hidden) << "at key " << taken.key;
+}
+
 TEST_F(UpdatePoolTest, TheEndMessageFollowsTheLastPlayerOnAClearedScreen) {
   SetRules({{StatCategory::Goals, 1}});
   SetRoster({{"Ann Shared", 5}});

@@ -54,7 +54,7 @@ class UpdateRunTest : public PoolFilesTest {
   }
   static PoolState PoolOnDisk() {
     thePool = PoolState{};
-    poolInMemory = false;
+    ResetRunFlags();
     LoadPool();
     EXPECT_TRUE(poolInMemory);
     return thePool;
@@ -62,7 +62,7 @@ class UpdateRunTest : public PoolFilesTest {
   // The run ends the way a hang-up ends it: while it waits for a key that never comes.
   void RunUntilTheKeysRunOut() {
     EXPECT_THROW(RunMainMenu(), std::runtime_error);
-    SaveCompletedUpdate();
+    EXPECT_TRUE(SaveCompletedUpdate(5000));
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The look the program's menus share: the main menu and the printer menu stand in the
 // same box and differ only in their headings, their items and whether Esc leaves them.
+// The program's own, so it lives above the toolkit, which draws any menu it is given.
 
 #include <string_view>
 
@@ -19,10 +20,10 @@ void FillProgramMenu(MenuRecord& menu, std::string_view heading1, std::string_vi
   menu.heading2 = heading2;
   for (const auto& item : items) menu.items[++menu.itemCount] = item.text;
   menu.columns = 1;
-  menu.labelStyle = 3;
+  menu.labelStyle = LabelStyle::FunctionKey;
   menu.left = 0;
   menu.top = 4;
-  menu.boxStyle = 5;
+  menu.boxStyle = BoxStyle::TopBarWithShadow;
   menu.highlightFg = kHighlightColours.fg;
   menu.highlightBg = kHighlightColours.bg;
   menu.normalFg = 7;

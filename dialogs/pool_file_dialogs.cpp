@@ -1,0 +1,82 @@
+#include "dialogs/pool_file_dialogs.h"
+
+#include <string_view>
+#include <vector>
+
+#include "pool/pool_files.h"
+#include "ui/display_backend.h"
+#include "ui/screen.h"
+
+namespace {
+
+constexpr std::string_view kWaitingNotice = "Pool files in use by another program.  Waiting...";
+// A wait shorter than this passes unnoticed; a longer one looks like a hang without a word.
+constexpr int kNoticeAfterMilliseconds = 500;
+
+// Shows the waiting notice once the wait has lasted, and puts back what it covered.
+class WaitOnScreen : public LockWaitObserver {
+ public:
+  bool Waiting(int waitedMilliseconds) override {
+    waited_ = true;
+    if (waitedMilliseconds >= kNoticeAfterMilliseconds && covered_.empty()) ShowNotice();
+    // Keeps the display current through the wait; the terminal also acts there on a
+    // termination signal, whose own save ends the run.
+    NoteScreenChanged();
+    return true;
+  }
+
+  void WaitEnded(bool /*lockHad*/) override {
+    for (int i = 0; i < static_cast<int>(covered_.size()); ++i)
+      TheScreen().At(kMessageColumn + i, kMenuMessageRow) = covered_[i];
+    covered_.clear();
+    NoteScreenChanged();
+  }
+
+  bool Waited() const { return waited_; }
+
+ private:
+  void ShowNotice() {
+    for (int i = 0; i < static_cast<int>(kWaitingNotice.size()); ++i)
+      covered_.push_back(TheScreen().At(kMessageColumn + i, kMenuMessageRow));
+    WriteAt(kMessageColumn, kMenuMessageRow, kMessageColours, kWaitingNotice);
+    Backend().Present(false);
+  }
+
+  bool waited_ = false;
+  std::vector<Cell> covered_;
+};
+
+// Keys typed while the program seemed stuck were not typed at the message that follows,
+// so none of them may dismiss it.
+void ShowProblem(const WaitOnScreen& wait, std::string_view text) {
+  if (wait.Waited())
+    while (Backend().WaitForKey(0) != kNoKey) {
+    }
+  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);
+}
+
+}  // namespace
+
+bool LoadPoolShowingProblems(PoolState& loaded) {
+  WaitOnScreen wait;
+  switch (LoadPoolFiles(loaded, {kLoadLockWaitMilliseconds, &wait})) {
+    case LoadOutcome::Loaded:
+      return true;
+    case LoadOutcome::NoPool:
+      ShowProblem(wait, kNoPoolMessage);
+      return false;
+    case LoadOutcome::Damaged:
+    case LoadOutcome::Busy:
+      break;
+  }
+  ShowProblem(wait, kReadErrorMessage);
+  return false;
+}
+
+bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep) {
+  WaitOnScreen wait;
+  if (SavePoolFiles(thePool, {lockWaitMilliseconds, &wait}, keep) == SaveOutcome::Saved)
+    return true;
+  ShowProblem(wait, kSaveErrorMessage);
+  return false;
+}

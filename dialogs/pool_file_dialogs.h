@@ -1,0 +1,25 @@
+#pragma once
+// Loading and saving the pool as the user sees it: a wait for the lock that another
+// program holds is shown on row 25 while it lasts, and what went wrong is shown there
+// as one message, yellow on red, that waits for a key.
+
+#include "pool/pool_state.h"
+
+// Another program's load or save takes milliseconds; one that holds the lock this long is
+// stopped or stuck, and the user is told so. The save at Quit waits longest: giving up
+// there loses the run's changes.
+inline constexpr int kLoadLockWaitMilliseconds = 10000;
+inline constexpr int kSaveLockWaitMilliseconds = 10000;
+inline constexpr int kQuitSaveLockWaitMilliseconds = 30000;
+
+// Reads the saved pool into `loaded` (left as it was unless true). When there is none, or
+// it cannot be read, shows "No Hockey Pool has been previously saved!!!" or "Error while
+// reading. Please check drive.".
+bool LoadPoolShowingProblems(PoolState& loaded);
+
+struct GenerationRequest;
+
+// Saves thePool, kept in the history as `keep` asks; when that fails shows "Error while
+// saving. Please check drive." and the old set of files stays as it was. True when the
+// new set is saved.
+bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep = nullptr);

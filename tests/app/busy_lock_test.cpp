@@ -1,0 +1,128 @@
+// Another program holding the pool's lock at Load and at Quit: the wait is shown on row 25
+// and put back when it ends, keys typed during it are not taken as the answer to the
+// failure message, and a save at Quit reaches the disk once the other program is done.
+
+#include <gtest/gtest.h>
+#include <sys/file.h>
+
+#include <string>
+
+#include "app/main_menu.h"
+#include "pool/pool_state.h"
+#include "tests/app/app_fixture.h"
+#include "tests/pool/faulty_file_ops.h"
+
+namespace {
+
+constexpr const char* kNotice = "Pool files in use by another program.  Waiting...";
+constexpr int kNoticeEnd = 50;  // the notice stands in columns 2 to 50 of row 25
+
+// The one frame presented with the notice on row 25, yellow on red; null for none.
+const ScreenBuffer* NoticeFrame(const HeadlessBackend& backend) {
+  const ScreenBuffer* found = nullptr;
+  for (const ScreenBuffer& frame : backend.PresentedFrames())
+    if (RowText(frame, 25, 2, kNoticeEnd) == kNotice) {
+      if (found != nullptr) return nullptr;
+      found = &frame;
+    }
+  for (int column = 2; found != nullptr && column <= kNoticeEnd; ++column)
+    if (ForegroundOf(found->At(column, 25).attribute) != 14 ||
+        BackgroundOf(found->At(column, 25).attribute) != 4)
+      return nullptr;
+  return found;
+}
+
+class BusyLockTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    backend.RecordScreens();
+  }
+  FaultyFileOps files;  // the real calls, with pauses that take no time
+};
+
+struct BusyAt {
+  const char* what;
+  bool updated;         // a pool changed in this run, else one saved on disk to load
+  int item;             // the main menu's key
+  const char* message;  // once the wait is given up
+  int waitMilliseconds;
+};
+
+const BusyAt kBusyAt[] = {
+    {"Load", false, '1', "Error while reading. Please check drive.", 10000},
+    {"Quit", true, '9', "Error while saving. Please check drive.", 30000},
+};
+
+class BusyThroughout : public BusyLockTest, public ::testing::WithParamInterface<BusyAt> {};
+
+TEST_P(BusyThroughout, TheMessageStaysUntilAKeyPressedAfterItAppeared) {
+  const BusyAt& row = GetParam();
+  if (row.updated) {
+    thePool = SmallPool();
+    NotePoolInMemory();
+    NotePoolChanged();
+  } else {
+    SaveOnDisk(SmallPool());
+  }
+  const auto before = DirectoryContents();
+  const HeldLock other(LOCK_EX);
+  backend.AddKeys({row.item});
+  if (row.updated) backend.AddKeys({'q'});     // the exit screen's key, before the save
+  backend.AddKeys({'a', kKeyEnter, kKeyEsc});  // typed during the wait
+  backend.AddIdle(1);
+  backend.AddKeys({'x'});
+  if (!row.updated) backend.AddKeys({'9', 'q'});
+  const ScopedFileOps installed(files);
+  RunMainMenu();
+
+  EXPECT_EQ(files.pausedMilliseconds, row.waitMilliseconds);
+  const ScreenBuffer& message = backend.ScreenAtKey('x');
+  EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(std::string(row.message).size())),
+            row.message);
+  const ScreenBuffer& beforeTheWait = backend.ScreensAtKeys()[row.updated ? 1 : 0].screen;
+  EXPECT_EQ(RowText(message, 25, 42, 80), RowText(beforeTheWait, 25, 42, 80))
+      << "the notice is put back before the message";
+  EXPECT_NE(NoticeFrame(backend), nullptr);
+  EXPECT_EQ(DirectoryContents(), before);
+  EXPECT_FALSE(row.updated == false && poolInMemory);
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(App, BusyThroughout, ::testing::ValuesIn(kBusyAt), NamedByWhat());
+
+TEST_F(BusyLockTest, TheSaveAtQuitReachesTheDiskOnceTheOtherProgramIsDone) {
+  thePool = SmallPool();
+  NotePoolInMemory();
+  NotePoolChanged();
+  HeldLock other(LOCK_EX);
+  files.meanwhileBefore = 100;  // some 2 s into the wait
+  files.meanwhile = [&] { other.Release(); };
+  backend.AddKeys({'9', 'q'});
+  const ScopedFileOps installed(files);
+  RunMainMenu();
+
+  EXPECT_GT(files.pausedMilliseconds, 500);
+  EXPECT_LT(files.pausedMilliseconds, 2000);
+  ASSERT_NE(NoticeFrame(backend), nullptr);
+  EXPECT_EQ(RowText(TheScreen(), 25), RowText(backend.ScreenAtKey('q'), 25))
+      << "the exit screen as it was before the wait";
+  EXPECT_EQ(PoolFilesOnDisk(), FilesOf(SmallPool()));
+}
+
+TEST_F(BusyLockTest, AShortWaitShowsNothing) {
+  SaveOnDisk(SmallPool());
+  HeldLock other(LOCK_EX);
+  files.meanwhileBefore = 20;  // some 160 ms into the wait
+  files.meanwhile = [&] { other.Release(); };
+  backend.AddKeys({'1', '9', 'q'});
+  const ScopedFileOps installed(files);
+  RunMainMenu();
+
+  EXPECT_GT(files.pausedMilliseconds, 0);
+  EXPECT_EQ(NoticeFrame(backend), nullptr);
+  EXPECT_TRUE(poolInMemory);
+  EXPECT_TRUE(thePool == SmallPool());
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+# The targets a target links, directly or through any other, PRIVATE links of static
+# libraries included (they end up in the same program): pucktally_link_closure(<target> <var>).
+function(pucktally_link_closure target result)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(links ${current} ${property})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(link IN LISTS links)
+        # $<LINK_ONLY:x> is how a static library's PRIVATE link reaches its users.
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(TARGET ${link} AND NOT link IN_LIST seen)
+          list(APPEND seen ${link})
+          list(APPEND pending ${link})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${result} ${seen} PARENT_SCOPE)
+endfunction()
+
+# A test that fails when the target links any of the forbidden targets:
+#   pucktally_check_links(<test name> <target> FORBIDDEN <target>...)
+function(pucktally_check_links name target)
+  cmake_parse_arguments(ARG "" "" "FORBIDDEN" ${ARGN})
+  pucktally_link_closure(${target} closure)
+  set(found "")
+  foreach(forbidden IN LISTS ARG_FORBIDDEN)
+    if(forbidden IN_LIST closure)
+      list(APPEND found ${forbidden})
+    endif()
+  endforeach()
+  list(JOIN closure " " links)
+  list(JOIN found " " offenders)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} "-DTARGET=${target}" "-DLINKS=${links}" "-DOFFENDERS=${offenders}"
+            -P ${PROJECT_SOURCE_DIR}/tests/support/check_links.cmake)
+endfunction()
