@@ -4,6 +4,7 @@
 
 #include "printing/printed_reports.h"
 #include "printing/printer_stream.h"
+#include "ui/display_backend.h"
 #include "ui/menu_look.h"
 #include "ui/screen.h"
 
@@ -50,7 +51,9 @@ void PrinterMenu() {
     if (code == 1) return;
     const PrinterMenuItem& item = kPrinterMenuItems[choice - 1];
     if (item.report == nullptr) return;
-    // The status is read once per choice, before anything of the report is done.
+    // The status is read once per choice, before anything of the report is done. The
+    // backdrop the menu left is shown first: asking a print system can take a while.
+    Backend().Present(false);
     if (PrinterReady()) RunReport(item);
   }
 }
