@@ -1,14 +1,17 @@
 #include "printing/print_tools.h"
 
-#include <sstream>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream text(output);
-  for (std::string line; std::getline(text, line);) lines.push_back(line);
+std::vector<std::string_view> Lines(std::string_view output) {
+  std::vector<std::string_view> lines;
+  while (!output.empty()) {
+    const size_t end = std::min(output.find('\n'), output.size());
+    lines.push_back(output.substr(0, end));
+    output.remove_prefix(std::min(end + 1, output.size()));
+  }
   return lines;
 }
 
@@ -19,14 +22,15 @@ DefaultDestination AskDefaultDestination(ChildDeadline deadline) {
   // down, and may name a default kept on the client side: -r tells whether it runs.
   const ChildRun run = RunChild({"lpstat", "-r", "-d"}, "", deadline);
   DefaultDestination answer;
-  if (run.outcome == ChildRun::Outcome::kTimedOut) answer.found = DefaultDestination::Found::kNoAnswer;
+  if (run.outcome == ChildRun::Outcome::kTimedOut)
+    answer.found = DefaultDestination::Found::kNoAnswer;
   if (run.outcome != ChildRun::Outcome::kExited) return answer;
   constexpr std::string_view kDefault = "system default destination: ";
   bool running = false;
   std::string name;
-  for (const std::string& line : Lines(run.output)) {
+  for (const std::string_view line : Lines(run.output)) {
     if (line == "scheduler is running") running = true;
-    if (line.starts_with(kDefault)) name = line.substr(kDefault.size());
+    if (line.starts_with(kDefault)) name = std::string(line.substr(kDefault.size()));
   }
   if (running && !name.empty()) answer = {DefaultDestination::Found::kDestination, name};
   return answer;
@@ -41,8 +45,9 @@ bool DestinationReady(const std::string& destination, ChildDeadline deadline) {
   // "Q accepting requests since ..." or "Q not accepting requests since ...".
   bool enabled = false;
   bool accepting = false;
-  for (const std::string& line : Lines(run.output)) {
-    if (line.starts_with("printer " + queue + " ") && line.find(" enabled since") != line.npos)
+  for (const std::string_view line : Lines(run.output)) {
+    if (line.starts_with("printer " + queue + " ") &&
+        line.find(" enabled since") != std::string_view::npos)
       enabled = true;
     if (line.starts_with(queue + " accepting requests")) accepting = true;
   }
@@ -52,8 +57,8 @@ bool DestinationReady(const std::string& destination, ChildDeadline deadline) {
 bool SubmitJob(const std::string& destination, std::string_view title, std::string_view text,
                ChildDeadline deadline) {
   // The "-" names standard input: without any file operand lp queues an empty job.
-  const ChildRun run = RunChild({"lp", "-d", destination, "-t", std::string(title), "-o",
-                                 "document-format=text/plain", "-"},
-                                text, deadline);
+  const ChildRun run = RunChild(
+      {"lp", "-d", destination, "-t", std::string(title), "-o", "document-format=text/plain", "-"},
+      text, deadline);
   return run.outcome == ChildRun::Outcome::kExited && run.exitCode == 0;
 }

@@ -28,8 +28,8 @@ struct SeenCase {
 void PrintTo(const SeenCase& c, std::ostream* out) { *out << c.what; }
 
 const SeenCase kSeenCases[] = {
-    {"its input then end of file, its output and exit code", "cat; echo; exit 3", "to lp", "to lp\n",
-     3},
+    {"its input then end of file, its output and exit code", "cat; echo; exit 3", "to lp",
+     "to lp\n", 3},
     {"the C locale and no destination named", "echo \"$LC_ALL ${PRINTER-none} ${LPDEST-none}\"", "",
      "C none none\n", 0},
     {"a session of its own",
@@ -48,7 +48,8 @@ TEST_P(WhatTheChildSees, AsItShould) {
   ScopedVariable lpdest("LPDEST", "elsewhere");
   // A file of the program without close-on-exec: the child must not get it.
   const int open = ::open("/dev/null", O_RDONLY);
-  const ChildRun run = RunChild({"sh", "-c", GetParam().script}, GetParam().input, In(milliseconds(5000)));
+  const ChildRun run =
+      RunChild({"sh", "-c", GetParam().script}, GetParam().input, In(milliseconds(5000)));
   close(open);
   EXPECT_EQ(run.outcome, Outcome::kExited);
   EXPECT_EQ(run.output, GetParam().output);
@@ -66,7 +67,8 @@ TEST(ChildProcess, ACommandThatIsNotThereIsNotStarted) {
 TEST(ChildProcess, AtTheDeadlineTheChildIsEndedWhateverItWaitsFor) {
   // One that takes none of its input, one that has closed its output but runs on.
   for (const char* script : {"sleep 60", "exec >&-; sleep 60"}) {
-    const ChildRun run = RunChild({"sh", "-c", script}, std::string(1 << 20, 'x'), In(milliseconds(200)));
+    const ChildRun run =
+        RunChild({"sh", "-c", script}, std::string(1 << 20, 'x'), In(milliseconds(200)));
     EXPECT_EQ(run.outcome, Outcome::kTimedOut) << script;
   }
 }

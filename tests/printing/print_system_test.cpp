@@ -63,6 +63,8 @@ struct PrintSystemCase {
 
 void PrintTo(const PrintSystemCase& c, std::ostream* out) { *out << c.what; }
 
+// One row per case, a line or two each.
+// clang-format off
 const PrintSystemCase kCases[] = {
     {"the default destination takes every report",
      nullptr, nullptr, true, true, {},
@@ -111,8 +113,11 @@ const PrintSystemCase kCases[] = {
      nullptr, nullptr, true, true, {"LimitRequestBody 10240"},
      {{Before::kNothing, Lands::kRefused}}},
 };
+// clang-format on
+// clang-format on
 
-class PrintSystemTest : public PoolFilesTest, public ::testing::WithParamInterface<PrintSystemCase> {
+class PrintSystemTest : public PoolFilesTest,
+                        public ::testing::WithParamInterface<PrintSystemCase> {
  protected:
   void SetUp() override {
     PoolFilesTest::SetUp();
@@ -132,15 +137,32 @@ class PrintSystemTest : public PoolFilesTest, public ::testing::WithParamInterfa
 
   void Prepare(Before before) {
     switch (before) {
-      case Before::kNothing: return;
-      case Before::kStartScheduler: ASSERT_TRUE(scheduler_->Start()); return;
-      case Before::kStopScheduler: scheduler_->Stop(); return;
-      case Before::kFreezeScheduler: scheduler_->Freeze(); return;
-      case Before::kThawScheduler: scheduler_->Thaw(); return;
-      case Before::kStopQueue: ASSERT_TRUE(scheduler_->Admin({"cupsdisable", kQueue})); return;
-      case Before::kStartQueue: ASSERT_TRUE(scheduler_->Admin({"cupsenable", kQueue})); return;
-      case Before::kRejectJobs: ASSERT_TRUE(scheduler_->Admin({"cupsreject", kQueue})); return;
-      case Before::kRemoveQueue: ASSERT_TRUE(scheduler_->Admin({"lpadmin", "-x", kQueue})); return;
+      case Before::kNothing:
+        return;
+      case Before::kStartScheduler:
+        ASSERT_TRUE(scheduler_->Start());
+        return;
+      case Before::kStopScheduler:
+        scheduler_->Stop();
+        return;
+      case Before::kFreezeScheduler:
+        scheduler_->Freeze();
+        return;
+      case Before::kThawScheduler:
+        scheduler_->Thaw();
+        return;
+      case Before::kStopQueue:
+        ASSERT_TRUE(scheduler_->Admin({"cupsdisable", kQueue}));
+        return;
+      case Before::kStartQueue:
+        ASSERT_TRUE(scheduler_->Admin({"cupsenable", kQueue}));
+        return;
+      case Before::kRejectJobs:
+        ASSERT_TRUE(scheduler_->Admin({"cupsreject", kQueue}));
+        return;
+      case Before::kRemoveQueue:
+        ASSERT_TRUE(scheduler_->Admin({"lpadmin", "-x", kQueue}));
+        return;
     }
   }
 

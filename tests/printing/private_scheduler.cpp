@@ -21,7 +21,9 @@ namespace {
 
 using std::chrono::seconds;
 
-ChildDeadline SecondsFromNow(int count) { return std::chrono::steady_clock::now() + seconds(count); }
+ChildDeadline SecondsFromNow(int count) {
+  return std::chrono::steady_clock::now() + seconds(count);
+}
 
 // The tools by their place, so that a test that hides them from the program still has them.
 std::string Tool(const std::string& name) {
@@ -53,7 +55,8 @@ bool PrivateScheduler::Start() {
   }
   const ChildDeadline deadline = SecondsFromNow(20);
   while (!std::filesystem::exists(folder_ / "ready")) {
-    if (waitpid(helper_, nullptr, WNOHANG) == helper_ || std::chrono::steady_clock::now() > deadline) {
+    if (waitpid(helper_, nullptr, WNOHANG) == helper_ ||
+        std::chrono::steady_clock::now() > deadline) {
       ADD_FAILURE() << "the private scheduler did not come up";
       helper_ = -1;
       return false;

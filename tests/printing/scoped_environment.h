@@ -13,7 +13,9 @@ class ScopedVariable {
     if (const char* before = std::getenv(name_.c_str())) saved_ = before;
     value ? setenv(name_.c_str(), value, 1) : unsetenv(name_.c_str());
   }
-  ~ScopedVariable() { saved_ ? setenv(name_.c_str(), saved_->c_str(), 1) : unsetenv(name_.c_str()); }
+  ~ScopedVariable() {
+    saved_ ? setenv(name_.c_str(), saved_->c_str(), 1) : unsetenv(name_.c_str());
+  }
   ScopedVariable(const ScopedVariable&) = delete;
   ScopedVariable& operator=(const ScopedVariable&) = delete;
 
