@@ -11,6 +11,7 @@ program=$(realpath "$1")
 plain=$(realpath "$2")
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/e2e/tmux_session.sh"
+source "$root/tests/e2e/printing_pool.sh"
 
 pool=$work/pool
 mkdir "$pool"
@@ -106,12 +107,7 @@ printed=$(stat -c %s "$pool/LPT1.TXT")
 # Again from the same pool files, through a scheduler of the bench's own.
 rm -rf "$pool"
 cp -r "$work/pool-start" "$pool"
-chmod 755 "$work"
-"$root/tests/e2e/private_scheduler.sh" "$work/cups" 2>"$work/scheduler.err" &
-helper=$!
-trap 'kill $helper 2>/dev/null; wait $helper 2>/dev/null; cleanup' EXIT
-for _ in $(seq 2000); do [ -e "$work/cups/ready" ] && break; sleep 0.01; done
-[ -e "$work/cups/ready" ] || fail "no private scheduler: $(cat "$work/scheduler.err")"
+start_private_scheduler "$work/cups"
 evening "CUPS_SERVER='$work/cups/cups.sock'"
 spooler_kb=$evening_kb
 for _ in $(seq 1000); do [ -e "$work/cups/jobs/3" ] && break; sleep 0.01; done

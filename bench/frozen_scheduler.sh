@@ -14,12 +14,7 @@ source "$root/tests/e2e/printing_pool.sh"
 deadline_s=$(sed -n 's/.*kPrintToolDeadline{\([0-9]*\)}.*/\1/p' "$root/printing/printer_spooler.h")
 rounds=5
 
-chmod 755 "$work"
-"$root/tests/e2e/private_scheduler.sh" "$work/cups" 2>"$work/scheduler.err" &
-helper=$!
-trap 'kill $helper 2>/dev/null; wait $helper 2>/dev/null; cleanup' EXIT
-for _ in $(seq 2000); do [ -e "$work/cups/ready" ] && break; sleep 0.01; done
-[ -e "$work/cups/ready" ] || fail "no private scheduler: $(cat "$work/scheduler.err")"
+start_private_scheduler "$work/cups"
 scheduler=$(cat "$work/cups/cupsd.pid")
 
 mkdir "$work/pool"

@@ -9,14 +9,7 @@ program=$(realpath "$1")
 source "$(dirname "$0")/tmux_session.sh"
 source "$(dirname "$0")/printing_pool.sh"
 
-helper=""
-trap '[ -z "$helper" ] || { kill "$helper"; wait "$helper"; } 2>/dev/null; cleanup' EXIT
-chmod 755 "$work"
-"$(dirname "$0")/private_scheduler.sh" "$work/cups" 2>"$work/scheduler.err" &
-helper=$!
-for _ in $(seq 2000); do [ -e "$work/cups/ready" ] && break; kill -0 "$helper" 2>/dev/null || break; sleep 0.01; done
-[ -e "$work/cups/ready" ] || { wait "$helper" && status=0 || status=$?; [ "$status" = 77 ] && exit 77
-  fail "no private scheduler: $(cat "$work/scheduler.err")"; }
+start_private_scheduler "$work/cups"
 
 mkdir "$work/pool"
 write_pool "$work/pool"

@@ -17,20 +17,7 @@ source "$(dirname "$0")/tmux_session.sh"
 source "$(dirname "$0")/printing_pool.sh"
 
 spool=$work/cups
-helper=""
-stop_spooler() {  # the scheduler and the listener go with the test, whatever its end
-  local status=$?
-  [ -z "$helper" ] || { kill "$helper" 2>/dev/null; wait "$helper" 2>/dev/null; } || true
-  cleanup
-  exit "$status"
-}
-trap stop_spooler EXIT
-
-chmod 755 "$work"
-"$(dirname "$0")/private_scheduler.sh" "$spool" 2>"$work/scheduler.err" &
-helper=$!
-for _ in $(seq 1000); do [ -e "$spool/ready" ] && break; kill -0 "$helper" 2>/dev/null || break; sleep 0.01; done
-[ -e "$spool/ready" ] || fail "no private scheduler: $(cat "$work/scheduler.err")"
+start_private_scheduler "$spool"
 export CUPS_SERVER=$spool/cups.sock
 unset PRINTER LPDEST
 queue=pucktally-test
