@@ -157,8 +157,10 @@ int WaitForExit(pid_t child, ChildDeadline deadline) {
   }
 }
 
+// The child leads a session and a process group of its own: the whole group goes, so
+// that a tool which is a wrapper round the real one does not leave it behind.
 void EndChild(pid_t child) {
-  kill(child, SIGKILL);
+  kill(-child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
 }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "tests/printing/scoped_environment.h"
 #include "tests/support/case_name.h"
@@ -71,6 +73,27 @@ TEST(ChildProcess, AtTheDeadlineTheChildIsEndedWhateverItWaitsFor) {
         RunChild({"sh", "-c", script}, std::string(1 << 20, 'x'), In(milliseconds(200)));
     EXPECT_EQ(run.outcome, Outcome::kTimedOut) << script;
   }
+}
+
+// Ended (gone, or a zombie waiting for its reaper), within a second or two.
+bool Ends(const std::string& pid) {
+  for (int step = 0; step < 200; ++step) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string state;
+    if (!std::getline(stat, state) || state.find(") Z ") != std::string::npos) return true;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return false;
+}
+
+// A tool that is a wrapper round the real one: both go at the deadline.
+TEST(ChildProcess, AtTheDeadlineWhatTheChildStartedGoesToo) {
+  const ChildRun run =
+      RunChild({"sh", "-c", "sleep 60 & echo $!; wait"}, "", In(milliseconds(300)));
+  EXPECT_EQ(run.outcome, Outcome::kTimedOut);
+  const std::string grandchild = run.output.substr(0, run.output.find('\n'));
+  ASSERT_FALSE(grandchild.empty());
+  EXPECT_TRUE(Ends(grandchild)) << "sleep " << grandchild << " runs on";
 }
 
 // The program must not end on SIGPIPE when the child stops reading early.
