@@ -9,7 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <optional>
 
 extern char** environ;
 
@@ -40,8 +40,8 @@ std::vector<char*> NullEnded(std::vector<std::string>& texts) {
   return pointers;
 }
 
-// A child that writes after the program stopped reading, or a program that writes to a
-// child that has gone, must get an error, not SIGPIPE: the program would end on it.
+// Writing to a child that has stopped reading, or has gone, must fail with EPIPE rather
+// than raise SIGPIPE, which would end the program.
 class PipeSignalIgnored {
  public:
   PipeSignalIgnored() {
@@ -144,15 +144,16 @@ bool Exchange(Pipe& input, Pipe& output, std::string_view bytes, std::string& an
   return true;
 }
 
-// The child's exit, waited for until the deadline; -2 when it came first.
-int WaitForExit(pid_t child, ChildDeadline deadline) {
+// The child's exit code (-1 when a signal ended it), waited for until the deadline;
+// none when the deadline came first.
+std::optional<int> WaitForExit(pid_t child, ChildDeadline deadline) {
   for (;;) {
     int status = 0;
     const pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (ended < 0 && errno != EINTR) return -1;
     const int left = TimeLeftMs(deadline);
-    if (left == 0) return -2;
+    if (left == 0) return std::nullopt;
     poll(nullptr, 0, std::min<int>(left, kExitStep.count()));
   }
 }
@@ -178,14 +179,15 @@ ChildRun RunChild(const std::vector<std::string>& command, std::string_view inpu
   if (child < 0) return run;
   toChild.Close(0);
   fromChild.Close(1);
-  const int exitCode =
-      Exchange(toChild, fromChild, input, run.output, deadline) ? WaitForExit(child, deadline) : -2;
-  if (exitCode == -2) {
+  std::optional<int> exitCode;
+  if (Exchange(toChild, fromChild, input, run.output, deadline))
+    exitCode = WaitForExit(child, deadline);
+  if (!exitCode) {
     EndChild(child);
     run.outcome = ChildRun::Outcome::kTimedOut;
     return run;
   }
   run.outcome = ChildRun::Outcome::kExited;
-  run.exitCode = exitCode;
+  run.exitCode = *exitCode;
   return run;
 }
