@@ -185,6 +185,7 @@ class PrintSystemTest : public PoolFilesTest,
 };
 
 TEST_P(PrintSystemTest, EachReportLandsWhereTheRulesSay) {
+  if (!PrivateScheduler::Installed()) GTEST_SKIP() << "no print scheduler is installed";
   const PrintSystemCase& c = GetParam();
   // Every print tool of the case reaches this scheduler only, until the case is over.
   ScopedVariable server("CUPS_SERVER", scheduler_->Socket().c_str());

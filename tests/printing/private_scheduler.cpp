@@ -36,6 +36,12 @@ void Pause() { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }
 
 }  // namespace
 
+bool PrivateScheduler::Installed() {
+  for (const char* tool : {"cupsd", "lpadmin", "cupsdisable", "lpstat", "lp"})
+    if (Tool(tool) == tool) return false;
+  return true;
+}
+
 PrivateScheduler::PrivateScheduler(std::filesystem::path folder,
                                    std::vector<std::string> configuration)
     : folder_(std::move(folder)), configuration_(std::move(configuration)) {}

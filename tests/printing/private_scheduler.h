@@ -14,6 +14,9 @@ class PrivateScheduler {
  public:
   static constexpr const char* kQueue = "pucktally-test";
 
+  // Whether the scheduler and its tools are installed (cups, cups-client).
+  static bool Installed();
+
   // Nothing runs yet; extra lines go to its cupsd.conf.
   PrivateScheduler(std::filesystem::path folder, std::vector<std::string> configuration = {});
   ~PrivateScheduler();
