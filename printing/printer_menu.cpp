@@ -5,6 +5,7 @@
 #include "dialogs/program_menu.h"
 #include "printing/printed_reports.h"
 #include "printing/printer_stream.h"
+#include "ui/display_backend.h"
 #include "ui/screen.h"
 
 namespace {
@@ -48,7 +49,9 @@ void PrinterMenu() {
     if (result.escaped) return;
     const PrinterMenuItem& item = kPrinterMenuItems[result.choice - 1];
     if (item.report == nullptr) return;
-    // The status is read once per choice, before anything of the report is done.
+    // The status is read once per choice, before anything of the report is done. The
+    // backdrop the menu left is shown first: asking a print system can take a while.
+    Backend().Present(false);
     if (PrinterReady()) RunReport(item);
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The printer stream every printed report goes through: plain text lines ended by
-// CR LF, sent to the printer device chosen at start.
+// CR LF, sent to the printer device installed at start.
 
 #include <string_view>
 
