@@ -34,13 +34,29 @@ void UsePrinterDevice(PrinterDevice& device) { thePrinterStream = PrinterStream{
 
 void ForgetPrinter() { thePrinterStream = PrinterStream{}; }
 
-void PrintText(std::string_view text) {
-  if (thePrinterStream.refused) return;
-  if (!ThePrinterDevice().Write(text)) thePrinterStream.refused = true;
+namespace {
+
+// A name in a pool file the program did not write can hold any byte; sent raw, an
+// escape or a form feed would drive the printer, or the terminal the standings are
+// written to. The program's own texts are all plain characters already.
+std::string PlainCharacters(std::string_view text) {
+  std::string plain(text);
+  for (char& c : plain)
+    if (c < ' ' || c > '~') c = '?';
+  return plain;
 }
 
+void Send(const std::string& bytes) {
+  if (thePrinterStream.refused) return;
+  if (!ThePrinterDevice().Write(bytes)) thePrinterStream.refused = true;
+}
+
+}  // namespace
+
+void PrintText(std::string_view text) { Send(PlainCharacters(text)); }
+
 // One write for the whole line, so a line reaches the device whole or not at all.
-void PrintLine(std::string_view text) { PrintText(std::string(text).append(kLineEnd)); }
+void PrintLine(std::string_view text) { Send(PlainCharacters(text).append(kLineEnd)); }
 
 void PrintBlankLine() { PrintLine(" "); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The printed reports, made by the printer's own code, with standard output as the
-// printer: the bytes are those the printer gets, CR LF line ends and code page 437.
+// printer: the bytes are those the printer gets, characters 32 to 126 and CR LF line ends.
 
 #include <cstdint>
 

@@ -45,6 +45,19 @@ TEST_F(PrintedReportTest, ReportsLeaveThePoolAsItWas) {
   EXPECT_FALSE(poolChanged);
 }
 
+TEST_F(PrintedReportTest, NamesHoldingOtherBytesArePrintedWithQuestionMarksInTheirPlace) {
+  thePool = HostileNamesPool();
+  PrintPoolLeaders();
+  PrintTopScorers();
+  PrintPersonReport(1);
+  PrintPersonReport(2);
+  const std::string printed = printer.Bytes();
+  EXPECT_TRUE(OnlyPlainLines(printed));
+  for (const char* name : kPrintedHostileNames) EXPECT_NE(printed.find(name), std::string::npos) << name;
+  EXPECT_NE(printed.find("Al?                                 7    8"), std::string::npos)
+      << "the name keeps its width, so the counts stay in their columns";
+}
+
 struct PersonCase {
   const char* what;
   const char* typed;

@@ -118,6 +118,19 @@ TEST_F(StandingsTextTest, EveryPersonOneAfterTheOther) {
   EXPECT_TRUE(run.out.starts_with(ExpectedReport("person_all_categories.txt")));
 }
 
+// Written to a terminal, a raw escape in a name would retitle its window or clear it.
+TEST_F(StandingsTextTest, NamesHoldingOtherBytesAreWrittenWithQuestionMarksInTheirPlace) {
+  Save(HostileNamesPool());
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"--report", "people"}}) {
+    const CommandRun run = RunStandings(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(OnlyPlainLines(run.out));
+    EXPECT_NE(run.out.find(kPrintedHostileNames[0]), std::string::npos);
+    EXPECT_NE(run.out.find(kPrintedHostileNames[2]), std::string::npos);
+  }
+}
+
 TEST_F(StandingsTextTest, ThePoolOfAnotherDirectory) {
   Save(ElevenLeadersPool());
   const std::string pool = std::filesystem::current_path().string();
