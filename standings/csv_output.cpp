@@ -5,6 +5,16 @@
 
 namespace {
 
+// A spreadsheet opening the file would run a text cell that begins as a formula does
+// (=HYPERLINK(...) is a name the program accepts); with a leading apostrophe it is
+// shown as the text it is. Number columns hold the program's own numbers, a negative
+// count included, and stay numbers.
+std::string TextCell(std::string_view text) {
+  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+    return "'" + std::string(text);
+  return std::string(text);
+}
+
 void AppendField(std::string& csv, std::string_view field) {
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
     csv += field;
@@ -33,6 +43,11 @@ std::string CsvOf(const Table& table) {
   for (const TableColumn& column : table.columns) titles.push_back(column.title);
   std::string csv;
   AppendRecord(csv, titles);
-  for (const TableRow& row : table.rows) AppendRecord(csv, row.cells);
+  for (const TableRow& row : table.rows) {
+    std::vector<std::string> cells = row.cells;
+    for (size_t i = 0; i < cells.size(); ++i)
+      if (!table.columns[i].numeric) cells[i] = TextCell(cells[i]);
+    AppendRecord(csv, cells);
+  }
   return csv;
 }
