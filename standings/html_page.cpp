@@ -32,10 +32,13 @@ th, td { padding: 0.3rem 0.5rem; border-bottom: 1px solid #ccc; text-align: left
 th { background: #e8eef7; white-space: nowrap; }
 .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 tr.eliminated td { color: #666; font-style: italic; }
+.under { display: none; }
 @media (max-width: 30rem) {
   body { padding: 0.4rem; }
   th, td { padding: 0.25rem 0.2rem; font-size: 0.8rem; }
-  .secondary { display: none; }
+  .wide { display: none; }
+  .under { display: block; font-size: 0.75rem; color: #555; }
+  .under span { white-space: nowrap; margin-right: 0.5em; }
 }
 @media print {
   body { max-width: none; padding: 0; font-size: 10pt; }
@@ -71,28 +74,39 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-void AppendCell(std::string& page, std::string_view tag, const TableColumn& column,
-                std::string_view text) {
+// A phone's screen has room for the rank, the team, the name, the points and whether
+// the team is still in: the other columns are left out there, or shown under the name.
+std::string ClassesOf(const TableColumn& column) {
   std::string classes;
   if (column.numeric) classes += " num";
-  if (column.secondary) classes += " secondary";
-  page += '<';
-  page += tag;
-  if (!classes.empty()) page.append(" class=\"").append(classes, 1).append("\"");
-  if (tag == "th") page += " scope=\"col\"";
-  page += '>';
-  page += Escaped(text);
-  page.append("</").append(tag).append(">");
+  if (column.narrow != OnNarrowScreen::Shown) classes += " wide";
+  return classes.empty() ? classes : " class=\"" + classes.substr(1) + "\"";
+}
+
+// The cells a narrow screen shows under the row's name, each as its column's title and
+// the cell.
+std::string UnderName(const Table& table, const TableRow& row) {
+  std::string under;
+  for (size_t i = 0; i < row.cells.size(); ++i)
+    if (table.columns[i].narrow == OnNarrowScreen::UnderName)
+      under += "<span>" + Escaped(table.columns[i].title) + "&nbsp;" + Escaped(row.cells[i]) +
+               "</span> ";
+  return under.empty() ? under : "<span class=\"under\">" + under + "</span>";
 }
 
 std::string TableHtml(const Table& table) {
   std::string page = "<div class=\"scroll\"><table>\n<thead><tr>";
-  for (const TableColumn& column : table.columns) AppendCell(page, "th", column, column.title);
+  for (const TableColumn& column : table.columns)
+    page += "<th" + ClassesOf(column) + " scope=\"col\">" + Escaped(column.title) + "</th>";
   page += "</tr></thead>\n<tbody>\n";
   for (const TableRow& row : table.rows) {
     page += row.eliminated ? "<tr class=\"eliminated\">" : "<tr>";
-    for (size_t i = 0; i < row.cells.size(); ++i)
-      AppendCell(page, "td", table.columns[i], row.cells[i]);
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+      const TableColumn& column = table.columns[i];
+      page += "<td" + ClassesOf(column) + ">" + Escaped(row.cells[i]);
+      if (column.rowName) page += UnderName(table, row);
+      page += "</td>";
+    }
     page += "</tr>\n";
   }
   page += "</tbody>\n</table></div>\n";

@@ -22,10 +22,11 @@ std::string Trimmed(std::string_view text) {
 
 // The team columns, the player, the enabled categories' counts, points and Active.
 std::vector<TableColumn> PlayerColumns() {
-  std::vector<TableColumn> columns = {{"Team"}, {"Team Name", false, true}, {"Player"}};
+  std::vector<TableColumn> columns = {
+      {"Team"}, {"Team Name", false, OnNarrowScreen::Hidden}, {"Player", false, {}, true}};
   for (StatCategory category : kDisplayOrder)
     if (thePool.rules.enabled[category])
-      columns.push_back({Trimmed(CategoryInfo(category).header), true});
+      columns.push_back({Trimmed(CategoryInfo(category).header), true, OnNarrowScreen::UnderName});
   columns.push_back(kPoints);
   columns.push_back({"Active"});
   return columns;
@@ -59,7 +60,7 @@ const TableColumn kPick{"Pick", true};
 }  // namespace
 
 Table LeadersTable() {
-  Table table{{kRank, {"Name"}, kPoints}, {}};
+  Table table{{kRank, {"Name", false, {}, true}, kPoints}, {}};
   const LeaderList leaders = BuildLeaderList();
   for (int rank = 1; rank <= leaders.count; ++rank) {
     const LeaderEntry& entry = leaders.entries[rank];

@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+// What a narrow screen (a phone's) does with a column, where a table of every column
+// would not fit: shows it, leaves it out, or shows each of its cells under the row's
+// name, as the column's title and the cell. The CSV has every column all the same.
+enum class OnNarrowScreen { Shown, Hidden, UnderName };
+
 struct TableColumn {
   std::string title;
-  bool numeric = false;    // counts, points and ranks line up on the right
-  bool secondary = false;  // a narrow screen can do without it
+  bool numeric = false;  // counts, points and ranks line up on the right
+  OnNarrowScreen narrow = OnNarrowScreen::Shown;
+  bool rowName = false;  // the row's person or player, which UnderName cells go under
 };
 
 struct TableRow {
