@@ -7,6 +7,7 @@
 #include "dialogs/person_prompt.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
+#include "pool/program_version.h"
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "printing/printer_stream.h"
@@ -24,7 +25,7 @@ void PrintBlanksAfter(std::string_view text, int columnWidth) {
 // the report's title line and one more empty line.
 void PrintHeading(std::string_view titleLine) {
   PrintLine("                            PUCKTALLY");
-  PrintLine("                                  Version 2.0");
+  PrintLine(std::string(34, ' ').append(kProgramVersion));
   PrintBlankLine();
   PrintBlankLine();
   PrintLine(titleLine);
