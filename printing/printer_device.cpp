@@ -16,9 +16,9 @@ constexpr const char* kPrinterFile = "LPT1.TXT";
 // O_NONBLOCK keeps the open of a FIFO from waiting for a reader; the file's kind is
 // then checked on what was opened, so nothing can be swapped in between.
 int OpenForAppending(int create) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
   int file;
-  do file = open(kPrinterFile, O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | create,
-                 0666);
+  do file = open(kPrinterFile, kFlags | create, 0666);
   while (file < 0 && errno == EINTR);
   if (file < 0) return file;
   struct stat facts;

@@ -53,7 +53,8 @@ TEST_F(PrintedReportTest, NamesHoldingOtherBytesArePrintedWithQuestionMarksInThe
   PrintPersonReport(2);
   const std::string printed = printer.Bytes();
   EXPECT_TRUE(OnlyPlainLines(printed));
-  for (const char* name : kPrintedHostileNames) EXPECT_NE(printed.find(name), std::string::npos) << name;
+  for (const char* name : kPrintedHostileNames)
+    EXPECT_NE(printed.find(name), std::string::npos) << name;
   EXPECT_NE(printed.find("Al?                                 7    8"), std::string::npos)
       << "the name keeps its width, so the counts stay in their columns";
 }

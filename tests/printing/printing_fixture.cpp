@@ -94,7 +94,9 @@ PoolState PersonPool() {
 
 PoolState HostileNamesPool() {
   PoolState pool = PersonPool();
-  pool.persons[1].name = "\x1b]2;Owned\x07" "Ann Lee";
+  pool.persons[1].name =
+      "\x1b]2;Owned\x07"
+      "Ann Lee";
   pool.persons[2].name = "Bob\fOrr\r";
   pool.players[1].name = "Al\xff";
   for (PersonRecord& person : pool.persons.items)
