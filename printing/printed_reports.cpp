@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dialogs/person_prompt.h"
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/program_version.h"
@@ -47,8 +48,7 @@ void PrintPickLine(const PersonRecord& person, int pick) {
   PrintBlanksAfter(name.Text(), kPickNameWidth);
   // A pick without its player (only a damaged pool has one) shows no counts, as on screen.
   if (const int16_t player = FindPlayerForPick(name, person.pickTeams[pick]); player != 0) {
-    for (StatCategory category : kDisplayOrder) {
-      if (!thePool.rules.enabled[category]) continue;
+    for (StatCategory category : EnabledCategories(thePool.rules)) {
       const std::string count = IntToText(thePool.players[player].stats[category]);
       PrintText(count);
       // The last column needs no filling: the closing blank ends the line.
@@ -101,8 +101,8 @@ void PrintPersonReport(int16_t number) {
   PrintHeading(person.name.Text());
   PrintText("Hockey Players :");
   PrintText(kBeforeCategoryHeaders);
-  for (StatCategory category : kDisplayOrder)
-    if (thePool.rules.enabled[category]) PrintText(CategoryInfo(category).printedHeader);
+  for (StatCategory category : EnabledCategories(thePool.rules))
+    PrintText(CategoryInfo(category).printedHeader);
   PrintBlankLine();
   PrintBlankLine();
   for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) PrintPickLine(person, pick);

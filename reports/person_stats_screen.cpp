@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dialogs/person_prompt.h"
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
@@ -16,8 +17,7 @@ namespace {
 // counts start at: five apart from column 40, with no gap for a category left out.
 void ForEachEnabledCategory(const std::function<void(StatCategory category, int column)>& visit) {
   int column = 40;
-  for (StatCategory category : kDisplayOrder) {
-    if (!thePool.rules.enabled[category]) continue;
+  for (StatCategory category : EnabledCategories(thePool.rules)) {
     visit(category, column);
     column += 5;
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/ranked_lists.h"
@@ -24,9 +25,8 @@ std::string Trimmed(std::string_view text) {
 std::vector<TableColumn> PlayerColumns() {
   std::vector<TableColumn> columns = {
       {"Team"}, {"Team Name", false, OnNarrowScreen::Hidden}, {"Player", false, {}, true}};
-  for (StatCategory category : kDisplayOrder)
-    if (thePool.rules.enabled[category])
-      columns.push_back({Trimmed(CategoryInfo(category).header), true, OnNarrowScreen::UnderName});
+  for (StatCategory category : EnabledCategories(thePool.rules))
+    columns.push_back({Trimmed(CategoryInfo(category).header), true, OnNarrowScreen::UnderName});
   columns.push_back(kPoints);
   columns.push_back({"Active"});
   return columns;
@@ -39,9 +39,8 @@ void AddPlayerCells(TableRow& row, const ShortName& name, int16_t team, int16_t 
   row.cells.push_back(std::string(teamRow.teamName));
   row.cells.push_back(Utf8FromCp437(name.Text()));
   const PlayerRecord* record = player != 0 ? &thePool.players[player] : nullptr;
-  for (StatCategory category : kDisplayOrder)
-    if (thePool.rules.enabled[category])
-      row.cells.push_back(record ? IntToText(record->stats[category]) : "");
+  for (StatCategory category : EnabledCategories(thePool.rules))
+    row.cells.push_back(record ? IntToText(record->stats[category]) : "");
   row.cells.push_back(record ? IntToText(record->points) : "");
   row.cells.push_back(!record ? "" : record->active ? "yes" : "no");
   row.eliminated = record && !record->active;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/person_prompt.h"
+#include "pool/names.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "standings/csv_output.h"
@@ -71,7 +71,7 @@ int WriteStandings(const StandingsRequest& request) {
     return Complain(problem, kNoUsablePool);
   int16_t person = 0;
   if (request.person) {
-    person = FindPersonNamed(*request.person);
+    person = FindPersonNamed(thePool, *request.person);
     if (person == 0)
       return Complain("Person Not FOUND! (" + *request.person + ")", kBadCommandLine);
   }
