@@ -22,22 +22,22 @@ void SortByPointsKeepingOrder(Entries& entries, int count) {
 
 }  // namespace
 
-LeaderList BuildLeaderList() {
+LeaderList BuildLeaderList(const PoolState& pool) {
   LeaderList list;
-  list.count = thePool.personCount;
+  list.count = pool.personCount;
   for (int i = 1; i <= list.count; ++i) {
-    const PersonRecord& person = thePool.persons[i];
+    const PersonRecord& person = pool.persons[i];
     list.entries[i] = {person.name, person.points};
   }
   SortByPointsKeepingOrder(list.entries, list.count);
   return list;
 }
 
-ScorerList BuildScorerList() {
+ScorerList BuildScorerList(const PoolState& pool) {
   ScorerList list;
-  list.count = thePool.playerCount;
+  list.count = pool.playerCount;
   for (int i = 1; i <= list.count; ++i) {
-    const PlayerRecord& player = thePool.players[i];
+    const PlayerRecord& player = pool.players[i];
     list.entries[i] = {player.name, player.team, player.points};
   }
   SortByPointsKeepingOrder(list.entries, list.count);

@@ -28,5 +28,5 @@ struct ScorerList {
 };
 
 // Equal points keep person order, and roster order; the pool itself is not reordered.
-LeaderList BuildLeaderList();
-ScorerList BuildScorerList();
+LeaderList BuildLeaderList(const PoolState& pool);
+ScorerList BuildScorerList(const PoolState& pool);

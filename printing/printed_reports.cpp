@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/person_prompt.h"
 #include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
@@ -41,17 +40,19 @@ constexpr int kPickNameWidth = 36;
 constexpr int kCountWidth = 5;
 const std::string kBeforeCategoryHeaders(24, ' ');
 
-void PrintPickLine(const PersonRecord& person, int pick) {
+void PrintPickLine(const PoolState& pool, const PersonRecord& person, int pick) {
   const ShortName& name = person.picks[pick];
   PrintText(std::string(LookupTeam(person.pickTeams[pick]).teamCode) + " ");
   PrintText(name.Text());
   PrintBlanksAfter(name.Text(), kPickNameWidth);
   // A pick without its player (only a damaged pool has one) shows no counts, as on screen.
-  if (const int16_t player = FindPlayerForPick(name, person.pickTeams[pick]); player != 0) {
-    for (StatCategory category : EnabledCategories(thePool.rules)) {
-      const std::string count = IntToText(thePool.players[player].stats[category]);
+  if (const int16_t player = FindPlayerForPick(pool, name, person.pickTeams[pick]); player != 0) {
+    for (StatCategory category : EnabledCategories(pool.rules)) {
+      const std::string count = IntToText(pool.players[player].stats[category]);
       PrintText(count);
-      // The last column needs no filling: the closing blank ends the line.
+      // Every count is filled to its column's width but the shutouts', last in display
+      // order, which the closing blank ends; so a last column of another category is
+      // filled all the same, as its header (" OT  ") is.
       if (category != StatCategory::Shutouts) PrintBlanksAfter(count, kCountWidth);
     }
   }
@@ -60,8 +61,8 @@ void PrintPickLine(const PersonRecord& person, int pick) {
 
 }  // namespace
 
-void PrintPoolLeaders() {
-  const LeaderList leaders = BuildLeaderList();
+void PrintPoolLeaders(const PoolState& pool) {
+  const LeaderList leaders = BuildLeaderList(pool);
   PrintHeading("                                  Pool Leaders");
   PrintText("Name");
   PrintLine("                           Points Accumulated");
@@ -75,8 +76,8 @@ void PrintPoolLeaders() {
   PrintBlankLine();
 }
 
-void PrintTopScorers() {
-  const ScorerList scorers = BuildScorerList();
+void PrintTopScorers(const PoolState& pool) {
+  const ScorerList scorers = BuildScorerList(pool);
   PrintHeading("                         Hockey Player Scoring Leaders");
   PrintLine("Rk Tm   Hockey Player Name                           Total Points");
   PrintBlankLine();
@@ -92,20 +93,16 @@ void PrintTopScorers() {
   PrintBlankLine();
 }
 
-void PrintPersonStats() {
-  if (const int16_t person = AskForPerson(); person != 0) PrintPersonReport(person);
-}
-
-void PrintPersonReport(int16_t number) {
-  const PersonRecord& person = thePool.persons[number];
+void PrintPersonReport(const PoolState& pool, int16_t number) {
+  const PersonRecord& person = pool.persons[number];
   PrintHeading(person.name.Text());
   PrintText("Hockey Players :");
   PrintText(kBeforeCategoryHeaders);
-  for (StatCategory category : EnabledCategories(thePool.rules))
+  for (StatCategory category : EnabledCategories(pool.rules))
     PrintText(CategoryInfo(category).printedHeader);
   PrintBlankLine();
   PrintBlankLine();
-  for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) PrintPickLine(person, pick);
+  for (int pick = 1; pick <= pool.picksPerPerson; ++pick) PrintPickLine(pool, person, pick);
   PrintBlankLine();
   PrintLine("Total Points Accumulated : " + IntToText(person.points));
   PrintBlankLine();

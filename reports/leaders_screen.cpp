@@ -8,7 +8,7 @@
 #include "ui/screen.h"
 
 void ShowPoolLeaders() {
-  const LeaderList leaders = BuildLeaderList();
+  const LeaderList leaders = BuildLeaderList(thePool);
   OpenPanel(1, 1, 80, 25, kPanelColours, 2);
   WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Pool Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Name");

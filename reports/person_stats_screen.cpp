@@ -27,7 +27,7 @@ void ShowPick(const PersonRecord& person, int pick) {
   const int row = pick + 3;
   WriteAt(2, row, kReportHeadingColours, LookupTeam(person.pickTeams[pick]).teamCode);
   WriteAt(6, row, kPanelColours, person.picks[pick].Text());
-  const int16_t number = FindPlayerForPick(person.picks[pick], person.pickTeams[pick]);
+  const int16_t number = FindPlayerForPick(thePool, person.picks[pick], person.pickTeams[pick]);
   if (number == 0) return;  // no player of that name and team: the counts stay blank
   const PlayerRecord& player = thePool.players[number];
   ForEachEnabledCategory([&](StatCategory category, int column) {

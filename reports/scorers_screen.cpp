@@ -7,7 +7,7 @@
 #include "ui/screen.h"
 
 void ShowTopScorers() {
-  const ScorerList scorers = BuildScorerList();
+  const ScorerList scorers = BuildScorerList(thePool);
   OpenPanel(1, 1, 80, 25, kPanelColours, 2);
   WriteCentred(2, kReportTitleColours.fg, kReportTitleColours.bg, "Hockey Player Scoring Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Rk Tm  Hockey Player Name                 Total Points");

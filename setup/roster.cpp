@@ -67,7 +67,7 @@ void CollectDistinctPlayers() {
   for (int i = 1; i <= thePool.personCount; ++i) {
     const PersonRecord& person = thePool.persons[i];
     for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) {
-      if (FindPlayerForPick(person.picks[pick], person.pickTeams[pick]) != 0) continue;
+      if (FindPlayerForPick(thePool, person.picks[pick], person.pickTeams[pick]) != 0) continue;
       PlayerRecord& added = thePool.players[++thePool.playerCount];
       added.name = person.picks[pick];
       added.team = person.pickTeams[pick];

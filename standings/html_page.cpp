@@ -120,21 +120,21 @@ void AppendSection(std::string& page, std::string_view id, std::string_view head
   page += "</section>\n";
 }
 
-std::string PersonHtml(int16_t person) {
-  const PersonRecord& record = thePool.persons[person];
+std::string PersonHtml(const PoolState& pool, int16_t person) {
+  const PersonRecord& record = pool.persons[person];
   return "<article class=\"person\">\n<h3>" + Escaped(Utf8FromCp437(record.name.Text())) +
          "</h3>\n<p class=\"total\">Total Points Accumulated : " + IntToText(record.points) +
-         "</p>\n" + TableHtml(PicksTable(person)) + "</article>\n";
+         "</p>\n" + TableHtml(PicksTable(pool, person)) + "</article>\n";
 }
 
 }  // namespace
 
-std::string StandingsPage() {
+std::string StandingsPage(const PoolState& pool) {
   std::string page(kPageStart);
-  AppendSection(page, "leaders", "Pool Leaders", TableHtml(LeadersTable()));
-  AppendSection(page, "scorers", "Hockey Player Scoring Leaders", TableHtml(ScorersTable()));
+  AppendSection(page, "leaders", "Pool Leaders", TableHtml(LeadersTable(pool)));
+  AppendSection(page, "scorers", "Hockey Player Scoring Leaders", TableHtml(ScorersTable(pool)));
   std::string people;
-  for (int16_t person = 1; person <= thePool.personCount; ++person) people += PersonHtml(person);
+  for (int16_t person = 1; person <= pool.personCount; ++person) people += PersonHtml(pool, person);
   AppendSection(page, "people", "Individual Statistics", people);
   page += kPageEnd;
   return page;

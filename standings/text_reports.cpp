@@ -25,14 +25,15 @@ class StandardOutputPrinter : public PrinterDevice {
 }  // namespace
 
 // The reports follow one another as they would on paper.
-void PrintReportsToStandardOutput(StandingsReport report, int16_t person) {
+void PrintReportsToStandardOutput(const PoolState& pool, StandingsReport report, int16_t person) {
   StandardOutputPrinter printer;
   UsePrinterDevice(printer);
-  if (report == StandingsReport::Every || report == StandingsReport::Leaders) PrintPoolLeaders();
-  if (report == StandingsReport::Every || report == StandingsReport::Scorers) PrintTopScorers();
+  if (report == StandingsReport::Every || report == StandingsReport::Leaders)
+    PrintPoolLeaders(pool);
+  if (report == StandingsReport::Every || report == StandingsReport::Scorers) PrintTopScorers(pool);
   if (report == StandingsReport::People && person == 0)
-    for (int16_t everyone = 1; everyone <= thePool.personCount; ++everyone)
-      PrintPersonReport(everyone);
-  if (person != 0) PrintPersonReport(person);
+    for (int16_t everyone = 1; everyone <= pool.personCount; ++everyone)
+      PrintPersonReport(pool, everyone);
+  if (person != 0) PrintPersonReport(pool, person);
   ForgetPrinter();
 }

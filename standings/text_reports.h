@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
+#include "pool/pool_state.h"
 #include "standings/command_line.h"
 
 // The reports the request asks for; person is the one --person names, or 0.
-void PrintReportsToStandardOutput(StandingsReport report, int16_t person);
+void PrintReportsToStandardOutput(const PoolState& pool, StandingsReport report, int16_t person);

@@ -48,7 +48,7 @@ class PlayerLookupTest : public ToolkitTest {
   static int16_t Find(const char* name, int16_t team) {
     ShortName pick;
     pick = name;
-    return FindPlayerForPick(pick, team);
+    return FindPlayerForPick(thePool, pick, team);
   }
   static int16_t Total(int person) { return thePool.persons[person].points; }
 };
@@ -102,7 +102,7 @@ TEST_F(PlayerLookupTest, NameBytesAfterTheLengthDoNotTakePartInTheMatch) {
   pick = "Cy Two";  // the bytes after the length still hold " and more junk"
   thePool.players[3].name.characters.fill('#');
   thePool.players[3].name = "Cy Two";
-  EXPECT_EQ(FindPlayerForPick(pick, 13), 3);
+  EXPECT_EQ(FindPlayerForPick(thePool, pick, 13), 3);
 }
 
 TEST_F(PlayerLookupTest, ATotalIsTheSumOfThePointsOfThePicksPlayers) {

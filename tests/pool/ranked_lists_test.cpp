@@ -65,14 +65,14 @@ class RankingOrder : public RankedListsTest, public ::testing::WithParamInterfac
 TEST_P(RankingOrder, RanksThePeople) {
   PoolOfPeople(GetParam().points);
   const PoolState before = thePool;
-  ExpectLeaders(BuildLeaderList(), GetParam().order);
+  ExpectLeaders(BuildLeaderList(thePool), GetParam().order);
   EXPECT_TRUE(thePool == before) << "the people keep their order";
 }
 
 TEST_P(RankingOrder, RanksThePlayers) {
   PoolOfPlayers(GetParam().points);
   const PoolState before = thePool;
-  ExpectScorers(BuildScorerList(), GetParam().order);
+  ExpectScorers(BuildScorerList(thePool), GetParam().order);
   EXPECT_TRUE(thePool == before) << "the roster keeps its order";
 }
 
@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     NamedByWhat());
 
 TEST_F(RankedListsTest, AnEmptyPoolGivesEmptyLists) {
-  EXPECT_EQ(BuildLeaderList().count, 0);
-  EXPECT_EQ(BuildScorerList().count, 0);
+  EXPECT_EQ(BuildLeaderList(thePool).count, 0);
+  EXPECT_EQ(BuildScorerList(thePool).count, 0);
 }
 
 // Full-sized pools with many ties: the same order as a stable sort, highest first.
@@ -102,8 +102,8 @@ TEST_F(RankedListsTest, FullPoolsRankLikeAStableSortByPoints) {
   PoolOfPeople(totals);
   PoolOfPlayers(points);
   const PoolState before = thePool;
-  ExpectLeaders(BuildLeaderList(), StableOrderOf(totals));
-  ExpectScorers(BuildScorerList(), StableOrderOf(points));
+  ExpectLeaders(BuildLeaderList(thePool), StableOrderOf(totals));
+  ExpectScorers(BuildScorerList(thePool), StableOrderOf(points));
   EXPECT_TRUE(thePool == before);
 }
 

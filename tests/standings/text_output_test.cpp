@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Standings, ExpectedReports,
 
 TEST_F(StandingsTextTest, ByDefaultTheLeadersThenTheScorersThenThePersonAsked) {
   Save(PersonPool());
-  PrintPoolLeaders();
-  PrintTopScorers();
+  PrintPoolLeaders(thePool);
+  PrintTopScorers(thePool);
   const std::string leadersAndScorers = printer.Bytes();
   ASSERT_NE(leadersAndScorers, "");
   const CommandRun run = RunStandings({"--person", "ann lee", "."});
@@ -111,7 +111,8 @@ TEST_F(StandingsTextTest, ByDefaultTheLeadersThenTheScorersThenThePersonAsked) {
 
 TEST_F(StandingsTextTest, EveryPersonOneAfterTheOther) {
   Save(PersonPool());
-  for (int16_t person = 1; person <= thePool.personCount; ++person) PrintPersonReport(person);
+  for (int16_t person = 1; person <= thePool.personCount; ++person)
+    PrintPersonReport(thePool, person);
   const CommandRun run = RunStandings({"--report", "people"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, printer.Bytes());
