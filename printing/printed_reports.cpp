@@ -40,13 +40,13 @@ constexpr int kPickNameWidth = 36;
 constexpr int kCountWidth = 5;
 const std::string kBeforeCategoryHeaders(24, ' ');
 
-void PrintPickLine(const PoolState& pool, const PersonRecord& person, int pick) {
+void PrintPickLine(const PoolState& pool, const PersonRecord& person, int16_t player, int pick) {
   const ShortName& name = person.picks[pick];
   PrintText(std::string(LookupTeam(person.pickTeams[pick]).teamCode) + " ");
   PrintText(name.Text());
   PrintBlanksAfter(name.Text(), kPickNameWidth);
   // A pick without its player (only a damaged pool has one) shows no counts, as on screen.
-  if (const int16_t player = FindPlayerForPick(pool, name, person.pickTeams[pick]); player != 0) {
+  if (player != 0) {
     for (StatCategory category : EnabledCategories(pool.rules)) {
       const std::string count = IntToText(pool.players[player].stats[category]);
       PrintText(count);
@@ -93,7 +93,7 @@ void PrintTopScorers(const PoolState& pool) {
   PrintBlankLine();
 }
 
-void PrintPersonReport(const PoolState& pool, int16_t number) {
+void PrintPersonReport(const PoolState& pool, const PickPlayers& players, int16_t number) {
   const PersonRecord& person = pool.persons[number];
   PrintHeading(person.name.Text());
   PrintText("Hockey Players :");
@@ -102,7 +102,8 @@ void PrintPersonReport(const PoolState& pool, int16_t number) {
     PrintText(CategoryInfo(category).printedHeader);
   PrintBlankLine();
   PrintBlankLine();
-  for (int pick = 1; pick <= pool.picksPerPerson; ++pick) PrintPickLine(pool, person, pick);
+  for (int pick = 1; pick <= pool.picksPerPerson; ++pick)
+    PrintPickLine(pool, person, players.Of(number, pick), pick);
   PrintBlankLine();
   PrintLine("Total Points Accumulated : " + IntToText(person.points));
   PrintBlankLine();

@@ -24,7 +24,11 @@ constexpr std::array<PrinterMenuItem, kPrinterMenuItemCount> kPrinterMenuItems =
      "Pucktally Pool Leaders"},
     {"   Print Top Scoring Players", [](const PoolState& pool, int16_t) { PrintTopScorers(pool); },
      false, "Pucktally Top Scoring Players"},
-    {"   Print Individuals Statistics", PrintPersonReport, true, "Pucktally Individual Statistics"},
+    {"   Print Individuals Statistics",
+     [](const PoolState& pool, int16_t person) {
+       PrintPersonReport(pool, PickPlayers(pool), person);
+     },
+     true, "Pucktally Individual Statistics"},
     {"   Return to Main Menu", nullptr, false, nullptr},
 }};
 

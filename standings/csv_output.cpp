@@ -1,7 +1,6 @@
 #include "standings/csv_output.h"
 
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -9,18 +8,17 @@ namespace {
 // (=HYPERLINK(...) is a name the program accepts); with a leading apostrophe it is
 // shown as the text it is. Number columns hold the program's own numbers, a negative
 // count included, and stay numbers.
-std::string TextCell(std::string_view text) {
-  if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-    return "'" + std::string(text);
-  return std::string(text);
+bool LooksLikeAFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
-void AppendField(std::string& csv, std::string_view field) {
+void AppendField(std::string& csv, std::string_view field, bool text) {
+  const std::string_view mark = text && LooksLikeAFormula(field) ? "'" : "";
   if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    csv += field;
+    csv.append(mark).append(field);
     return;
   }
-  csv += '"';
+  csv.append("\"").append(mark);
   for (char c : field) {
     if (c == '"') csv += '"';
     csv += c;
@@ -28,26 +26,21 @@ void AppendField(std::string& csv, std::string_view field) {
   csv += '"';
 }
 
-void AppendRecord(std::string& csv, const std::vector<std::string>& fields) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) csv += ',';
-    AppendField(csv, fields[i]);
-  }
-  csv += "\r\n";
-}
-
 }  // namespace
 
 std::string CsvOf(const Table& table) {
-  std::vector<std::string> titles;
-  for (const TableColumn& column : table.columns) titles.push_back(column.title);
   std::string csv;
-  AppendRecord(csv, titles);
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) csv += ',';
+    AppendField(csv, table.columns[i].title, false);
+  }
+  csv += "\r\n";
   for (const TableRow& row : table.rows) {
-    std::vector<std::string> cells = row.cells;
-    for (size_t i = 0; i < cells.size(); ++i)
-      if (!table.columns[i].numeric) cells[i] = TextCell(cells[i]);
-    AppendRecord(csv, cells);
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+      if (i > 0) csv += ',';
+      AppendField(csv, row.cells[i], !table.columns[i].numeric);
+    }
+    csv += "\r\n";
   }
   return csv;
 }

@@ -1,10 +1,9 @@
 #include "standings/html_page.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "pool/pool_state.h"
 #include "standings/standings_tables.h"
@@ -57,85 +56,124 @@ tr.eliminated td { color: #666; font-style: italic; }
 
 constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
-// The characters that must not stand as themselves in an element or a quoted attribute.
-constexpr std::pair<char, std::string_view> kEntities[] = {
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
-
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                     [c](const auto& pair) { return pair.first == c; });
-    if (entity != std::end(kEntities))
-      escaped += entity->second;
-    else
-      escaped += c;
+// What a character that must not stand as itself in an element or a quoted attribute
+// is written as; empty for every other character.
+constexpr std::string_view EntityOf(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
   }
-  return escaped;
 }
 
-// A phone's screen has room for the rank, the team, the name, the points and whether
-// the team is still in: the other columns are left out there, or shown under the name.
-std::string ClassesOf(const TableColumn& column) {
+// The page is one string that every part appends to as it goes, a text in runs of the
+// characters that stand as themselves.
+void AppendEscaped(std::string& page, std::string_view text) {
+  size_t run = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string_view entity = EntityOf(text[i]);
+    if (entity.empty()) continue;
+    page.append(text.substr(run, i - run)).append(entity);
+    run = i + 1;
+  }
+  page.append(text.substr(run));
+}
+
+// The opening tag of a column's cells. A phone's screen has room for the rank, the
+// team, the name, the points and whether the team is still in: the other columns are
+// left out there, or shown under the name.
+std::string OpeningTag(std::string_view tag, const TableColumn& column) {
   std::string classes;
   if (column.numeric) classes += " num";
   if (column.narrow != OnNarrowScreen::Shown) classes += " wide";
-  return classes.empty() ? classes : " class=\"" + classes.substr(1) + "\"";
+  // Appended rather than added to a literal, which GCC 12 falsely warns about.
+  std::string opening = std::string("<").append(tag);
+  if (!classes.empty()) opening.append(" class=\"").append(classes, 1).append("\"");
+  if (tag == "th") opening += " scope=\"col\"";
+  return opening + ">";
 }
 
 // The cells a narrow screen shows under the row's name, each as its column's title and
 // the cell.
-std::string UnderName(const Table& table, const TableRow& row) {
-  std::string under;
-  for (size_t i = 0; i < row.cells.size(); ++i)
-    if (table.columns[i].narrow == OnNarrowScreen::UnderName)
-      under += "<span>" + Escaped(table.columns[i].title) + "&nbsp;" + Escaped(row.cells[i]) +
-               "</span> ";
-  return under.empty() ? under : "<span class=\"under\">" + under + "</span>";
+void AppendUnderName(std::string& page, const Table& table, const TableRow& row) {
+  bool any = false;
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    if (table.columns[i].narrow != OnNarrowScreen::UnderName) continue;
+    page += any ? "<span>" : "<span class=\"under\"><span>";
+    any = true;
+    AppendEscaped(page, table.columns[i].title);
+    page += "&nbsp;";
+    AppendEscaped(page, row.cells[i]);
+    page += "</span> ";
+  }
+  if (any) page += "</span>";
 }
 
-std::string TableHtml(const Table& table) {
-  std::string page = "<div class=\"scroll\"><table>\n<thead><tr>";
-  for (const TableColumn& column : table.columns)
-    page += "<th" + ClassesOf(column) + " scope=\"col\">" + Escaped(column.title) + "</th>";
+void AppendTable(std::string& page, const Table& table) {
+  page += "<div class=\"scroll\"><table>\n<thead><tr>";
+  std::vector<std::string> cellTags;
+  for (const TableColumn& column : table.columns) {
+    page += OpeningTag("th", column);
+    AppendEscaped(page, column.title);
+    page += "</th>";
+    cellTags.push_back(OpeningTag("td", column));
+  }
   page += "</tr></thead>\n<tbody>\n";
   for (const TableRow& row : table.rows) {
     page += row.eliminated ? "<tr class=\"eliminated\">" : "<tr>";
     for (size_t i = 0; i < row.cells.size(); ++i) {
-      const TableColumn& column = table.columns[i];
-      page += "<td" + ClassesOf(column) + ">" + Escaped(row.cells[i]);
-      if (column.rowName) page += UnderName(table, row);
+      page += cellTags[i];
+      AppendEscaped(page, row.cells[i]);
+      if (table.columns[i].rowName) AppendUnderName(page, table, row);
       page += "</td>";
     }
     page += "</tr>\n";
   }
   page += "</tbody>\n</table></div>\n";
-  return page;
 }
 
+// A section of the page, its heading, then what appendBody appends.
+template <typename AppendBody>
 void AppendSection(std::string& page, std::string_view id, std::string_view heading,
-                   std::string_view body) {
-  page += "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(heading) + "</h2>\n";
-  page += body;
+                   AppendBody appendBody) {
+  page.append("<section id=\"").append(id).append("\">\n<h2>").append(heading).append("</h2>\n");
+  appendBody();
   page += "</section>\n";
 }
 
-std::string PersonHtml(const PoolState& pool, int16_t person) {
+void AppendPerson(std::string& page, const PoolState& pool, const PickPlayers& players,
+                  int16_t person) {
   const PersonRecord& record = pool.persons[person];
-  return "<article class=\"person\">\n<h3>" + Escaped(Utf8FromCp437(record.name.Text())) +
-         "</h3>\n<p class=\"total\">Total Points Accumulated : " + IntToText(record.points) +
-         "</p>\n" + TableHtml(PicksTable(pool, person)) + "</article>\n";
+  page += "<article class=\"person\">\n<h3>";
+  AppendEscaped(page, Utf8FromCp437(record.name.Text()));
+  page.append("</h3>\n<p class=\"total\">Total Points Accumulated : ")
+      .append(IntToText(record.points))
+      .append("</p>\n");
+  AppendTable(page, PicksTable(pool, players, person));
+  page += "</article>\n";
 }
 
 }  // namespace
 
 std::string StandingsPage(const PoolState& pool) {
   std::string page(kPageStart);
-  AppendSection(page, "leaders", "Pool Leaders", TableHtml(LeadersTable(pool)));
-  AppendSection(page, "scorers", "Hockey Player Scoring Leaders", TableHtml(ScorersTable(pool)));
-  std::string people;
-  for (int16_t person = 1; person <= pool.personCount; ++person) people += PersonHtml(pool, person);
-  AppendSection(page, "people", "Individual Statistics", people);
+  AppendSection(page, "leaders", "Pool Leaders", [&] { AppendTable(page, LeadersTable(pool)); });
+  AppendSection(page, "scorers", "Hockey Player Scoring Leaders",
+                [&] { AppendTable(page, ScorersTable(pool)); });
+  AppendSection(page, "people", "Individual Statistics", [&] {
+    const PickPlayers players(pool);
+    for (int16_t person = 1; person <= pool.personCount; ++person)
+      AppendPerson(page, pool, players, person);
+  });
   page += kPageEnd;
   return page;
 }

@@ -1,6 +1,7 @@
 #include "standings/standings_tables.h"
 
 #include <string_view>
+#include <utility>
 
 #include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
@@ -57,6 +58,18 @@ Table PlayerTable(const ScoringRules& rules, const TableColumn& first) {
 
 const TableColumn kPick{"Pick", true};
 
+// The row of a person's pick: the leading cells (none, or the person's name), the
+// pick's number, then the cells of PlayerColumns.
+TableRow PickRow(const PoolState& pool, const PickPlayers& players, const Table& table,
+                 std::vector<std::string> leading, int16_t person, int pick) {
+  TableRow row{std::move(leading)};
+  row.cells.reserve(table.columns.size());
+  row.cells.push_back(IntToText(pick));
+  const PersonRecord& record = pool.persons[person];
+  AddPlayerCells(pool, row, record.picks[pick], record.pickTeams[pick], players.Of(person, pick));
+  return row;
+}
+
 }  // namespace
 
 Table LeadersTable(const PoolState& pool) {
@@ -75,37 +88,29 @@ Table ScorersTable(const PoolState& pool) {
   const ScorerList scorers = BuildScorerList(pool);
   for (int rank = 1; rank <= scorers.count; ++rank) {
     const ScorerEntry& entry = scorers.entries[rank];
-    TableRow row{{IntToText(rank)}};
-    AddPlayerCells(pool, row, entry.name, entry.team,
-                   FindPlayerForPick(pool, entry.name, entry.team));
-    table.rows.push_back(row);
+    TableRow& row = table.rows.emplace_back();
+    row.cells.reserve(table.columns.size());
+    row.cells.push_back(IntToText(rank));
+    AddPlayerCells(pool, row, entry.name, entry.team, entry.player);
   }
   return table;
 }
 
-Table PicksTable(const PoolState& pool, int16_t person) {
+Table PicksTable(const PoolState& pool, const PickPlayers& players, int16_t person) {
   Table table = PlayerTable(pool.rules, kPick);
-  const PersonRecord& record = pool.persons[person];
-  for (int pick = 1; pick <= pool.picksPerPerson; ++pick) {
-    TableRow row{{IntToText(pick)}};
-    const ShortName& name = record.picks[pick];
-    const int16_t team = record.pickTeams[pick];
-    AddPlayerCells(pool, row, name, team, FindPlayerForPick(pool, name, team));
-    table.rows.push_back(row);
-  }
+  for (int pick = 1; pick <= pool.picksPerPerson; ++pick)
+    table.rows.push_back(PickRow(pool, players, table, {}, person, pick));
   return table;
 }
 
 Table PeopleTable(const PoolState& pool) {
   Table table = PlayerTable(pool.rules, kPick);
   table.columns.insert(table.columns.begin(), {"Person"});
+  const PickPlayers players(pool);
   for (int16_t person = 1; person <= pool.personCount; ++person) {
-    Table picks = PicksTable(pool, person);
     const std::string name = Utf8FromCp437(pool.persons[person].name.Text());
-    for (TableRow& row : picks.rows) {
-      row.cells.insert(row.cells.begin(), name);
-      table.rows.push_back(row);
-    }
+    for (int pick = 1; pick <= pool.picksPerPerson; ++pick)
+      table.rows.push_back(PickRow(pool, players, table, {name}, person, pick));
   }
   return table;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 
 // What a narrow screen (a phone's) does with a column, where a table of every column
@@ -36,7 +37,8 @@ Table LeadersTable(const PoolState& pool);
 // Rank, Team (its code), Team Name, Player, the counts, Points, Active: every player, best first.
 Table ScorersTable(const PoolState& pool);
 // Pick, Team, Team Name, Player, the counts, Points, Active: one person's picks in their
-// order. A pick without its player (only a damaged pool has one) has no counts.
-Table PicksTable(const PoolState& pool, int16_t person);
+// order, players being the pool's pick players. A pick without its player (only a
+// damaged pool has one) has no counts.
+Table PicksTable(const PoolState& pool, const PickPlayers& players, int16_t person);
 // Person and then the columns of PicksTable: every pick of every person, in pool order.
 Table PeopleTable(const PoolState& pool);

@@ -27,13 +27,14 @@ class StandardOutputPrinter : public PrinterDevice {
 // The reports follow one another as they would on paper.
 void PrintReportsToStandardOutput(const PoolState& pool, StandingsReport report, int16_t person) {
   StandardOutputPrinter printer;
+  const PickPlayers picks(pool);
   UsePrinterDevice(printer);
   if (report == StandingsReport::Every || report == StandingsReport::Leaders)
     PrintPoolLeaders(pool);
   if (report == StandingsReport::Every || report == StandingsReport::Scorers) PrintTopScorers(pool);
   if (report == StandingsReport::People && person == 0)
     for (int16_t everyone = 1; everyone <= pool.personCount; ++everyone)
-      PrintPersonReport(pool, everyone);
-  if (person != 0) PrintPersonReport(pool, person);
+      PrintPersonReport(pool, picks, everyone);
+  if (person != 0) PrintPersonReport(pool, picks, person);
   ForgetPrinter();
 }

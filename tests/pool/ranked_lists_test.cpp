@@ -41,6 +41,7 @@ class RankedListsTest : public ToolkitTest {
       const PersonRecord& person = thePool.persons[order[p - 1]];
       EXPECT_EQ(list.entries[p].name.Text(), person.name.Text()) << "position " << p;
       EXPECT_EQ(list.entries[p].points, person.points) << "position " << p;
+      EXPECT_EQ(list.entries[p].person, order[p - 1]) << "position " << p;
     }
   }
   static void ExpectScorers(const ScorerList& list, const std::vector<int>& order) {
@@ -50,6 +51,7 @@ class RankedListsTest : public ToolkitTest {
       EXPECT_EQ(list.entries[p].name.Text(), player.name.Text()) << "position " << p;
       EXPECT_EQ(list.entries[p].team, player.team) << "position " << p;
       EXPECT_EQ(list.entries[p].points, player.points) << "position " << p;
+      EXPECT_EQ(list.entries[p].player, order[p - 1]) << "position " << p;
     }
   }
 };

@@ -61,8 +61,8 @@ TEST_F(PrintedReportTest, NamesHoldingOtherBytesArePrintedWithQuestionMarksInThe
   thePool = HostileNamesPool();
   PrintPoolLeaders(thePool);
   PrintTopScorers(thePool);
-  PrintPersonReport(thePool, 1);
-  PrintPersonReport(thePool, 2);
+  PrintPersonReport(thePool, PickPlayers(thePool), 1);
+  PrintPersonReport(thePool, PickPlayers(thePool), 2);
   const std::string printed = printer.Bytes();
   EXPECT_TRUE(OnlyPlainLines(printed));
   for (const char* name : kPrintedHostileNames)

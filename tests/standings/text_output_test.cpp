@@ -112,7 +112,7 @@ TEST_F(StandingsTextTest, ByDefaultTheLeadersThenTheScorersThenThePersonAsked) {
 TEST_F(StandingsTextTest, EveryPersonOneAfterTheOther) {
   Save(PersonPool());
   for (int16_t person = 1; person <= thePool.personCount; ++person)
-    PrintPersonReport(thePool, person);
+    PrintPersonReport(thePool, PickPlayers(thePool), person);
   const CommandRun run = RunStandings({"--report", "people"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, printer.Bytes());
