@@ -1,5 +1,6 @@
 #include "printing/printer_stream.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -39,24 +40,33 @@ namespace {
 // A name in a pool file the program did not write can hold any byte; sent raw, an
 // escape or a form feed would drive the printer, or the terminal the standings are
 // written to. The program's own texts are all plain characters already.
-std::string PlainCharacters(std::string_view text) {
-  std::string plain(text);
-  for (char& c : plain)
-    if (c < ' ' || c > '~') c = '?';
-  return plain;
+bool IsPlain(char c) { return c >= ' ' && c <= '~'; }
+
+void MakePlain(std::string& text) {
+  for (char& c : text)
+    if (!IsPlain(c)) c = '?';
 }
 
-void Send(const std::string& bytes) {
+void Send(std::string_view bytes) {
   if (thePrinterStream.refused) return;
   if (!ThePrinterDevice().Write(bytes)) thePrinterStream.refused = true;
 }
 
 }  // namespace
 
-void PrintText(std::string_view text) { Send(PlainCharacters(text)); }
+void PrintText(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), IsPlain)) return Send(text);
+  std::string plain(text);
+  MakePlain(plain);
+  Send(plain);
+}
 
 // One write for the whole line, so a line reaches the device whole or not at all.
-void PrintLine(std::string_view text) { Send(PlainCharacters(text).append(kLineEnd)); }
+void PrintLine(std::string_view text) {
+  std::string line(text);
+  MakePlain(line);
+  Send(line.append(kLineEnd));
+}
 
 void PrintBlankLine() { PrintLine(" "); }
 

@@ -1,5 +1,6 @@
 #include "standings/csv_output.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -12,9 +13,14 @@ bool LooksLikeAFormula(std::string_view text) {
   return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
+bool NeedsQuotes(std::string_view field) {
+  return std::any_of(field.begin(), field.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void AppendField(std::string& csv, std::string_view field, bool text) {
   const std::string_view mark = text && LooksLikeAFormula(field) ? "'" : "";
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  if (!NeedsQuotes(field)) {
     csv.append(mark).append(field);
     return;
   }

@@ -1,6 +1,7 @@
 #include "standings/text_reports.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "pool/pool_state.h"
@@ -10,16 +11,19 @@
 
 namespace {
 
-// Always ready; a failed write shows in the stream's error state, checked at the end.
+// Always ready, it keeps what the reports print, to be written out in one piece.
 class StandardOutputPrinter : public PrinterDevice {
  public:
   uint8_t Status() override { return kPrinterReady; }
   void Reset() override {}
   void BeginReport(std::string_view) override {}
   bool Write(std::string_view bytes) override {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+    printed.append(bytes);
+    return true;
   }
   bool FinishReport() override { return true; }
+
+  std::string printed;
 };
 
 }  // namespace
@@ -37,4 +41,6 @@ void PrintReportsToStandardOutput(const PoolState& pool, StandingsReport report,
       PrintPersonReport(pool, picks, everyone);
   if (person != 0) PrintPersonReport(pool, picks, person);
   ForgetPrinter();
+  // A failed write shows in the stream's error state, checked at the end.
+  std::fwrite(printer.printed.data(), 1, printer.printed.size(), stdout);
 }
