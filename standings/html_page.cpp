@@ -88,6 +88,14 @@ void AppendEscaped(std::string& page, std::string_view text) {
   page.append(text.substr(run));
 }
 
+// A number column holds the program's own numbers, never a character to escape.
+void AppendCellText(std::string& page, const TableColumn& column, std::string_view text) {
+  if (column.numeric)
+    page.append(text);
+  else
+    AppendEscaped(page, text);
+}
+
 // The opening tag of a column's cells. A phone's screen has room for the rank, the
 // team, the name, the points and whether the team is still in: the other columns are
 // left out there, or shown under the name.
@@ -112,7 +120,7 @@ void AppendUnderName(std::string& page, const Table& table, const TableRow& row)
     any = true;
     AppendEscaped(page, table.columns[i].title);
     page += "&nbsp;";
-    AppendEscaped(page, row.cells[i]);
+    AppendCellText(page, table.columns[i], row.cells[i]);
     page += "</span> ";
   }
   if (any) page += "</span>";
@@ -132,7 +140,7 @@ void AppendTable(std::string& page, const Table& table) {
     page += row.eliminated ? "<tr class=\"eliminated\">" : "<tr>";
     for (size_t i = 0; i < row.cells.size(); ++i) {
       page += cellTags[i];
-      AppendEscaped(page, row.cells[i]);
+      AppendCellText(page, table.columns[i], row.cells[i]);
       if (table.columns[i].rowName) AppendUnderName(page, table, row);
       page += "</td>";
     }
