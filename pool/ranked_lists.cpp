@@ -4,8 +4,8 @@
 
 namespace {
 
-// A stable sort by points, highest first: the order that passes over neighbouring pairs,
-// exchanging only when the first has fewer points, give, in n log n steps.
+// A stable sort by points, highest first, in n log n steps: the order that passes over
+// neighbouring pairs give when they exchange only a pair whose first has fewer points.
 template <typename Entries>
 void SortByPointsKeepingOrder(Entries& entries, int count) {
   std::stable_sort(entries.items.begin(), entries.items.begin() + count,
