@@ -31,15 +31,17 @@ class StandardOutputPrinter : public PrinterDevice {
 // The reports follow one another as they would on paper.
 void PrintReportsToStandardOutput(const PoolState& pool, StandingsReport report, int16_t person) {
   StandardOutputPrinter printer;
-  const PickPlayers picks(pool);
   UsePrinterDevice(printer);
   if (report == StandingsReport::Every || report == StandingsReport::Leaders)
     PrintPoolLeaders(pool);
   if (report == StandingsReport::Every || report == StandingsReport::Scorers) PrintTopScorers(pool);
-  if (report == StandingsReport::People && person == 0)
-    for (int16_t everyone = 1; everyone <= pool.personCount; ++everyone)
-      PrintPersonReport(pool, picks, everyone);
-  if (person != 0) PrintPersonReport(pool, picks, person);
+  const bool everyone = report == StandingsReport::People && person == 0;
+  if (everyone || person != 0) {
+    const PickPlayers picks(pool);  // only the person reports need them
+    const int16_t first = everyone ? int16_t{1} : person;
+    const int16_t last = everyone ? pool.personCount : person;
+    for (int16_t one = first; one <= last; ++one) PrintPersonReport(pool, picks, one);
+  }
   ForgetPrinter();
   // A failed write shows in the stream's error state, checked at the end.
   std::fwrite(printer.printed.data(), 1, printer.printed.size(), stdout);
