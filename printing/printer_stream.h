@@ -6,6 +6,9 @@
 
 #include "printing/printer_device.h"
 
+// Only the characters 32 to 126 and CR LF are ever sent: any other byte of a text is
+// sent as '?'.
+
 // The text as it stands, no line end.
 void PrintText(std::string_view text);
 // The text, then CR LF.

@@ -4,6 +4,7 @@
 
 #include "dialogs/prompt.h"
 #include "dialogs/team_chooser.h"
+#include "pool/names.h"
 #include "pool/pool_state.h"
 #include "setup/setup_screen.h"
 #include "ui/screen.h"

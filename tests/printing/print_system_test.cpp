@@ -129,7 +129,7 @@ class PrintSystemTest : public PoolFilesTest,
     RecordingPrinter recorder;
     ScopedPrinterDevice recording(recorder);
     BeginPrintedReport("scorers");
-    PrintTopScorers();
+    PrintTopScorers(thePool);
     EndPrintedReport();
     report_ = recorder.Bytes();
   }

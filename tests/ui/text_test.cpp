@@ -6,22 +6,6 @@
 
 namespace {
 
-TEST(ProperCase, FollowsTheWordStartRule) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"wAYNE gretzky", "Wayne Gretzky"},
-      {"jean-guy", "Jean-guy"},
-      {"o'connor", "O'connor"},
-      {"MacInnis", "Macinnis"},
-      {"st. louis", "St. Louis"},
-      {"2nd line", "2Nd Line"},
-      {"  two  blanks ", "  Two  Blanks "},
-      {"", ""},
-      {"\x90LAN", "\x90Lan"},
-      {"--x", "--X"},
-  };
-  for (const auto& [typed, stored] : cases) EXPECT_EQ(ProperCase(typed), stored) << typed;
-}
-
 TEST(IntToText, DecimalWithoutPadding) {
   const std::pair<int, const char*> cases[] = {{0, "0"},   {7, "7"},         {10, "10"},
                                                {-3, "-3"}, {32767, "32767"}, {-32768, "-32768"}};

@@ -4,7 +4,7 @@
 # question to the print tools has a deadline shorter than that. The scheduler is the
 # test's own, frozen with SIGSTOP once a first report has reached its queue.
 # Exit code 77 when the scheduler is not installed.
-# Usage: printing_hangup_e2e.sh <path to pucktally>
+# Usage: printing_frozen_scheduler_hangup_e2e.sh <path to pucktally>
 program=$(realpath "$1")
 source "$(dirname "$0")/tmux_session.sh"
 source "$(dirname "$0")/printing_pool.sh"
