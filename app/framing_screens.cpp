@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "pool/program_version.h"
 #include "ui/screen.h"
 
 namespace {
 
 constexpr const char* kTitle = "P U C K T A L L Y";
-constexpr const char* kVersion = "Version 2.0";
 constexpr int kFramingPauseMs = 30000;
 
 struct ContactLine {
@@ -34,7 +34,7 @@ void ShowStartupScreen() {
   ClearConsole();
   GrowBox(1, 1, 80, 25, 1, 7, FrameStyle::Double);
   WriteCentred(8, 4, 7, kTitle);
-  WriteCentred(10, 4, 7, kVersion);
+  WriteCentred(10, 4, 7, kProgramVersion);
   WriteCentred(13, 1, 7, kReleaseDate);
   PauseOrKey(kFramingPauseMs);
   ClearConsole();
@@ -44,13 +44,13 @@ void ShowAbout() {
   ClearConsole();
   OpenFullScreenPanel({15, 2}, FrameStyle::Single);
   WriteCentred(3, 1, 2, kTitle);
-  WriteCentred(5, 1, 2, kVersion);
+  WriteCentred(5, 1, 2, kProgramVersion);
   WriteCentred(10, 15, 2, std::string("Released on ") + kReleaseDate);
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours, "Hit any key to continue.");
 
   ClearArea(1, 1, 80, 25, 15, 1);
   WriteCentred(3, 4, 1, kTitle);
-  WriteCentred(5, 4, 1, kVersion);
+  WriteCentred(5, 4, 1, kProgramVersion);
   for (const ContactLine& line : kContactPage)
     WriteCentred(line.row, line.heading ? 14 : 15, 1, line.text);
   // The panel stays open; the main menu loop discards it.
@@ -61,7 +61,7 @@ void ShowExitScreen() {
   ClearConsole();
   OpenFullScreenPanel({15, 2}, FrameStyle::Single);
   WriteCentred(2, 1, 2, kTitle);
-  WriteCentred(4, 1, 2, kVersion);
+  WriteCentred(4, 1, 2, kProgramVersion);
   WriteCentred(24, 1, 2, "Thank you for using Pucktally!");
   PauseOrKey(kFramingPauseMs);
 }

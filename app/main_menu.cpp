@@ -8,6 +8,7 @@
 #include "dialogs/pool_file_dialogs.h"
 #include "dialogs/program_menu.h"
 #include "pool/pool_state.h"
+#include "pool/program_version.h"
 #include "printing/printer_menu.h"
 #include "reports/leaders_screen.h"
 #include "reports/person_stats_screen.h"
@@ -87,7 +88,7 @@ void RunMainMenuItem(int choice) {
 
 // Esc does not leave the main menu: it moves the highlight to Quit.
 void BuildMainMenu(MenuRecord& menu) {
-  FillProgramMenu(menu, "Pucktally", "Version 2.0", kMainMenuItems, false);
+  FillProgramMenu(menu, "Pucktally", kProgramVersion, kMainMenuItems, false);
 }
 
 void RunMainMenu() {

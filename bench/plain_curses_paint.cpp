@@ -1,13 +1,15 @@
 // The reference for the program's start-up screen and its memory: plain ncursesw
 // painting that screen as it finally stands (the console cleared, a double frame round
 // the whole screen in blue on light grey, three centred lines) at once, then waiting for
-// a key.
+// a key. Written in C++ with its standard library in use, so that it loads the same
+// language runtime (libstdc++) as the program and the comparison is of the rest.
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 
 #include <clocale>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/framing_screens.h"
 
@@ -23,10 +25,16 @@ void Put(int row, int column, const wchar_t* glyph, short pair) {
 }
 
 // Row counted from 1, starting at column 40 - length div 2 as the program centres.
-void Centred(int row, const char* text, short pair) {
-  attron(COLOR_PAIR(pair));
-  mvaddstr(row - 1, 40 - static_cast<int>(std::strlen(text)) / 2 - 1, text);
-  attroff(COLOR_PAIR(pair));
+struct Line {
+  int row;
+  std::string text;
+  short pair;
+};
+
+void Centred(const Line& line) {
+  attron(COLOR_PAIR(line.pair));
+  mvaddstr(line.row - 1, 40 - static_cast<int>(line.text.size()) / 2 - 1, line.text.c_str());
+  attroff(COLOR_PAIR(line.pair));
 }
 
 }  // namespace
@@ -52,9 +60,12 @@ int main() {
                                                : L" ";
       Put(row, column, glyph, kFramePair);
     }
-  Centred(8, "P U C K T A L L Y", kTitlePair);
-  Centred(10, "Version 2.0", kTitlePair);
-  Centred(13, kReleaseDate, kFramePair);
+  const std::vector<Line> lines = {
+      {8, "P U C K T A L L Y", kTitlePair},
+      {10, "Version 2.0", kTitlePair},
+      {13, kReleaseDate, kFramePair},
+  };
+  for (const Line& line : lines) Centred(line);
   refresh();
   getch();
   endwin();

@@ -327,7 +327,7 @@ void MeasureFirstPaint(const char* pucktally, const char* plainProgram) {
               kStarts);
   std::printf("    plain ncursesw, the whole start-up screen at once: %6.2f ms\n", Median(plain));
   std::printf("    pucktally, first full paint (cleared, the frame's first step): %6.2f ms"
-              "  ratio %.2f (target within 1.5)\n",
+              "  ratio %.2f (target within 1.2)\n",
               Median(firstFrame), Median(firstFrame) / Median(plain));
   std::printf("    pucktally, the frame grown and the texts shown: %6.2f ms (after the pauses"
               " of its growing frame)\n",

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "dialogs/prompt.h"
+#include "pool/names.h"
 #include "pool/pool_state.h"
-#include "pool/proper_case.h"
 #include "ui/screen.h"
 
 namespace {
@@ -23,13 +23,6 @@ void DrawPrompt() {
 
 }  // namespace
 
-int16_t FindPersonNamed(std::string_view typed) {
-  const std::string name = ProperCase(typed);
-  for (int16_t number = 1; number <= thePool.personCount; ++number)
-    if (thePool.persons[number].name.Text() == name) return number;
-  return 0;
-}
-
 int16_t AskForPerson() {
   DrawPrompt();
   // Any name is taken, an empty one too; only Esc is refused.
@@ -38,7 +31,7 @@ int16_t AskForPerson() {
       Refusal{kMessageColumn, kMenuMessageRow, "Inappropriate Response.  Hit any key to continue."},
       [](std::string_view) { return true; });
   CursorOff();
-  const int16_t person = FindPersonNamed(typed);
+  const int16_t person = FindPersonNamed(thePool, typed);
   if (person == 0)
     ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
                        "Person Not FOUND! Hit any key to continue.");

@@ -3,14 +3,9 @@
 // paper alike.
 
 #include <cstdint>
-#include <string_view>
 
 // Draws the title block and the prompt band straight onto what is on the screen, reads
 // a name (Esc is refused and asked again) and finds the first person whose stored name
 // equals it in proper case. Returns that person's number, or 0 after showing that no
 // one has that name (an empty name included).
 int16_t AskForPerson();
-
-// The number of the first person whose stored name equals the typed name in proper
-// case; 0 when there is none.
-int16_t FindPersonNamed(std::string_view typed);

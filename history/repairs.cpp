@@ -7,7 +7,7 @@
 #include "history/pool_changes.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
-#include "pool/proper_case.h"
+#include "pool/names.h"
 #include "pool/teams.h"
 
 namespace {

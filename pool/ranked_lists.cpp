@@ -1,44 +1,36 @@
 #include "pool/ranked_lists.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
-// Repeated passes over neighbouring pairs, exchanging only when the first has fewer
-// points, until a pass exchanges nothing: entries with equal points never pass each other.
+// A stable sort by points, highest first, in n log n steps: the order that passes over
+// neighbouring pairs give when they exchange only a pair whose first has fewer points.
 template <typename Entries>
 void SortByPointsKeepingOrder(Entries& entries, int count) {
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (int j = 1; j < count; ++j) {
-      if (entries[j].points < entries[j + 1].points) {
-        std::swap(entries[j], entries[j + 1]);
-        exchanged = true;
-      }
-    }
-  }
+  std::stable_sort(entries.items.begin(), entries.items.begin() + count,
+                   [](const auto& a, const auto& b) { return a.points > b.points; });
 }
 
 }  // namespace
 
-LeaderList BuildLeaderList() {
+LeaderList BuildLeaderList(const PoolState& pool) {
   LeaderList list;
-  list.count = thePool.personCount;
+  list.count = pool.personCount;
   for (int i = 1; i <= list.count; ++i) {
-    const PersonRecord& person = thePool.persons[i];
-    list.entries[i] = {person.name, person.points};
+    const PersonRecord& person = pool.persons[i];
+    list.entries[i] = {person.name, person.points, static_cast<int16_t>(i)};
   }
   SortByPointsKeepingOrder(list.entries, list.count);
   return list;
 }
 
-ScorerList BuildScorerList() {
+ScorerList BuildScorerList(const PoolState& pool) {
   ScorerList list;
-  list.count = thePool.playerCount;
+  list.count = pool.playerCount;
   for (int i = 1; i <= list.count; ++i) {
-    const PlayerRecord& player = thePool.players[i];
-    list.entries[i] = {player.name, player.team, player.points};
+    const PlayerRecord& player = pool.players[i];
+    list.entries[i] = {player.name, player.team, player.points, static_cast<int16_t>(i)};
   }
   SortByPointsKeepingOrder(list.entries, list.count);
   return list;

@@ -9,12 +9,14 @@
 struct LeaderEntry {
   ShortName name;
   int16_t points = 0;
+  int16_t person = 0;  // the person's number in the pool
 };
 
 struct ScorerEntry {
   ShortName name;
   int16_t team = 0;
   int16_t points = 0;
+  int16_t player = 0;  // the player's number in the roster
 };
 
 struct LeaderList {
@@ -27,6 +29,7 @@ struct ScorerList {
   int count = 0;  // playerCount
 };
 
-// Equal points keep person order, and roster order; the pool itself is not reordered.
-LeaderList BuildLeaderList();
-ScorerList BuildScorerList();
+// Highest points first; equal points keep person order, and roster order. The pool
+// itself is not reordered.
+LeaderList BuildLeaderList(const PoolState& pool);
+ScorerList BuildScorerList(const PoolState& pool);

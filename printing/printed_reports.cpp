@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/person_prompt.h"
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
+#include "pool/program_version.h"
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "printing/printer_stream.h"
@@ -24,7 +25,7 @@ void PrintBlanksAfter(std::string_view text, int columnWidth) {
 // the report's title line and one more empty line.
 void PrintHeading(std::string_view titleLine) {
   PrintLine("                            PUCKTALLY");
-  PrintLine("                                  Version 2.0");
+  PrintLine(std::string(34, ' ').append(kProgramVersion));
   PrintBlankLine();
   PrintBlankLine();
   PrintLine(titleLine);
@@ -39,18 +40,19 @@ constexpr int kPickNameWidth = 36;
 constexpr int kCountWidth = 5;
 const std::string kBeforeCategoryHeaders(24, ' ');
 
-void PrintPickLine(const PersonRecord& person, int pick) {
+void PrintPickLine(const PoolState& pool, const PersonRecord& person, int16_t player, int pick) {
   const ShortName& name = person.picks[pick];
   PrintText(std::string(LookupTeam(person.pickTeams[pick]).teamCode) + " ");
   PrintText(name.Text());
   PrintBlanksAfter(name.Text(), kPickNameWidth);
   // A pick without its player (only a damaged pool has one) shows no counts, as on screen.
-  if (const int16_t player = FindPlayerForPick(name, person.pickTeams[pick]); player != 0) {
-    for (StatCategory category : kDisplayOrder) {
-      if (!thePool.rules.enabled[category]) continue;
-      const std::string count = IntToText(thePool.players[player].stats[category]);
+  if (player != 0) {
+    for (StatCategory category : EnabledCategories(pool.rules)) {
+      const std::string count = IntToText(pool.players[player].stats[category]);
       PrintText(count);
-      // The last column needs no filling: the closing blank ends the line.
+      // Every count is filled to its column's width but the shutouts', last in display
+      // order, which the closing blank ends; so a last column of another category is
+      // filled all the same, as its header (" OT  ") is.
       if (category != StatCategory::Shutouts) PrintBlanksAfter(count, kCountWidth);
     }
   }
@@ -59,8 +61,8 @@ void PrintPickLine(const PersonRecord& person, int pick) {
 
 }  // namespace
 
-void PrintPoolLeaders() {
-  const LeaderList leaders = BuildLeaderList();
+void PrintPoolLeaders(const PoolState& pool) {
+  const LeaderList leaders = BuildLeaderList(pool);
   PrintHeading("                                  Pool Leaders");
   PrintText("Name");
   PrintLine("                           Points Accumulated");
@@ -74,8 +76,8 @@ void PrintPoolLeaders() {
   PrintBlankLine();
 }
 
-void PrintTopScorers() {
-  const ScorerList scorers = BuildScorerList();
+void PrintTopScorers(const PoolState& pool) {
+  const ScorerList scorers = BuildScorerList(pool);
   PrintHeading("                         Hockey Player Scoring Leaders");
   PrintLine("Rk Tm   Hockey Player Name                           Total Points");
   PrintBlankLine();
@@ -91,20 +93,17 @@ void PrintTopScorers() {
   PrintBlankLine();
 }
 
-void PrintPersonStats() {
-  if (const int16_t person = AskForPerson(); person != 0) PrintPersonReport(person);
-}
-
-void PrintPersonReport(int16_t number) {
-  const PersonRecord& person = thePool.persons[number];
+void PrintPersonReport(const PoolState& pool, const PickPlayers& players, int16_t number) {
+  const PersonRecord& person = pool.persons[number];
   PrintHeading(person.name.Text());
   PrintText("Hockey Players :");
   PrintText(kBeforeCategoryHeaders);
-  for (StatCategory category : kDisplayOrder)
-    if (thePool.rules.enabled[category]) PrintText(CategoryInfo(category).printedHeader);
+  for (StatCategory category : EnabledCategories(pool.rules))
+    PrintText(CategoryInfo(category).printedHeader);
   PrintBlankLine();
   PrintBlankLine();
-  for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) PrintPickLine(person, pick);
+  for (int pick = 1; pick <= pool.picksPerPerson; ++pick)
+    PrintPickLine(pool, person, players.Of(number, pick), pick);
   PrintBlankLine();
   PrintLine("Total Points Accumulated : " + IntToText(person.points));
   PrintBlankLine();

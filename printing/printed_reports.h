@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
+#include "pool/player_lookup.h"
+#include "pool/pool_state.h"
+
 // Every person with his or her total points, best first.
-void PrintPoolLeaders();
+void PrintPoolLeaders(const PoolState& pool);
 // Every player with the team's code and the player's points, best first.
-void PrintTopScorers();
-// Asks for a person by name, then prints PrintPersonReport of that person; a name not
-// found prints nothing.
-void PrintPersonStats();
-// Prints the person's picks (person 1 to personCount) with their counts in the enabled
-// categories and the person's total.
-void PrintPersonReport(int16_t person);
+void PrintTopScorers(const PoolState& pool);
+// The person's picks (person 1 to personCount) with their counts in the enabled
+// categories and the person's total; players are the pool's pick players.
+void PrintPersonReport(const PoolState& pool, const PickPlayers& players, int16_t person);

@@ -33,7 +33,9 @@ class PrinterDevice {
 
 // The file LPT1.TXT in the current directory: reports are appended to it and each
 // write goes to the file at once, so they follow one another as on paper. It is ready
-// while the file can be opened for appending (or created, when it is not there yet).
+// while the file is a regular file that can be opened for appending (or can be created,
+// when nothing of that name is there); a symbolic link, a FIFO, a device or a folder of
+// that name is never ready, and no open or write of it waits.
 class FilePrinter : public PrinterDevice {
  public:
   FilePrinter() = default;

@@ -1,5 +1,6 @@
 #include "printing/printer_stream.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -34,13 +35,38 @@ void UsePrinterDevice(PrinterDevice& device) { thePrinterStream = PrinterStream{
 
 void ForgetPrinter() { thePrinterStream = PrinterStream{}; }
 
-void PrintText(std::string_view text) {
+namespace {
+
+// A name in a pool file the program did not write can hold any byte; sent raw, an
+// escape or a form feed would drive the printer, or the terminal the standings are
+// written to. The program's own texts are all plain characters already.
+bool IsPlain(char c) { return c >= ' ' && c <= '~'; }
+
+void MakePlain(std::string& text) {
+  for (char& c : text)
+    if (!IsPlain(c)) c = '?';
+}
+
+void Send(std::string_view bytes) {
   if (thePrinterStream.refused) return;
-  if (!ThePrinterDevice().Write(text)) thePrinterStream.refused = true;
+  if (!ThePrinterDevice().Write(bytes)) thePrinterStream.refused = true;
+}
+
+}  // namespace
+
+void PrintText(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), IsPlain)) return Send(text);
+  std::string plain(text);
+  MakePlain(plain);
+  Send(plain);
 }
 
 // One write for the whole line, so a line reaches the device whole or not at all.
-void PrintLine(std::string_view text) { PrintText(std::string(text).append(kLineEnd)); }
+void PrintLine(std::string_view text) {
+  std::string line(text);
+  MakePlain(line);
+  Send(line.append(kLineEnd));
+}
 
 void PrintBlankLine() { PrintLine(" "); }
 

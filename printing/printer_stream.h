@@ -1,10 +1,13 @@
 #pragma once
 // The printer stream every printed report goes through: plain text lines ended by
-// CR LF, sent to the printer device chosen at start.
+// CR LF, sent to the printer device installed at start.
 
 #include <string_view>
 
 #include "printing/printer_device.h"
+
+// Only the characters 32 to 126 and CR LF are ever sent: any other byte of a text is
+// sent as '?'.
 
 // The text as it stands, no line end.
 void PrintText(std::string_view text);

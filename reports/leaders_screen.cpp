@@ -9,7 +9,7 @@
 #include "ui/screen.h"
 
 void ShowPoolLeaders() {
-  const LeaderList leaders = BuildLeaderList();
+  const LeaderList leaders = BuildLeaderList(thePool);
   OpenFullScreenPanel();
   WriteCentred(2, kReportTitleColours, "Hockey Pool Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Name");

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dialogs/person_prompt.h"
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
@@ -16,8 +17,7 @@ namespace {
 // counts start at: five apart from column 40, with no gap for a category left out.
 void ForEachEnabledCategory(const std::function<void(StatCategory category, int column)>& visit) {
   int column = 40;
-  for (StatCategory category : kDisplayOrder) {
-    if (!thePool.rules.enabled[category]) continue;
+  for (StatCategory category : EnabledCategories(thePool.rules)) {
     visit(category, column);
     column += 5;
   }
@@ -27,7 +27,7 @@ void ShowPick(const PersonRecord& person, int pick) {
   const int row = pick + 3;
   WriteAt(2, row, kReportHeadingColours, LookupTeam(person.pickTeams[pick]).teamCode);
   WriteAt(6, row, kPanelColours, person.picks[pick].Text());
-  const int16_t number = FindPlayerForPick(person.picks[pick], person.pickTeams[pick]);
+  const int16_t number = FindPlayerForPick(thePool, person.picks[pick], person.pickTeams[pick]);
   if (number == 0) return;  // no player of that name and team: the counts stay blank
   const PlayerRecord& player = thePool.players[number];
   ForEachEnabledCategory([&](StatCategory category, int column) {

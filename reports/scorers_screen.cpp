@@ -8,7 +8,7 @@
 #include "ui/screen.h"
 
 void ShowTopScorers() {
-  const ScorerList scorers = BuildScorerList();
+  const ScorerList scorers = BuildScorerList(thePool);
   OpenFullScreenPanel();
   WriteCentred(2, kReportTitleColours, "Hockey Player Scoring Leaders");
   WriteAt(2, 4, kReportHeadingColours, "Rk Tm  Hockey Player Name                 Total Points");

@@ -4,8 +4,8 @@
 
 #include "dialogs/prompt.h"
 #include "dialogs/team_chooser.h"
+#include "pool/names.h"
 #include "pool/pool_state.h"
-#include "pool/proper_case.h"
 #include "setup/setup_screen.h"
 #include "ui/screen.h"
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "setup/setup_screen.h"
 #include "ui/screen.h"
@@ -40,16 +41,6 @@ void MarkDone(const ProgressLine& line) {
   WriteAt(kSetupTextColumn, line.row + 1, kDoneColours, "Done!");
 }
 
-bool SamePlayer(const PlayerRecord& player, const ShortName& name, int16_t team) {
-  return player.name == name && player.team == team;
-}
-
-bool InRoster(const ShortName& name, int16_t team, int count) {
-  for (int j = 1; j <= count; ++j)
-    if (SamePlayer(thePool.players[j], name, team)) return true;
-  return false;
-}
-
 }  // namespace
 
 void BuildRoster() {
@@ -69,19 +60,20 @@ void ResetPersonPoints() {
   MarkDone(kPersonProgress);
 }
 
+// The roster grows as it is collected, so each pick is looked for among the players
+// added before it.
 void CollectDistinctPlayers() {
-  int count = 0;
+  thePool.playerCount = 0;
   for (int i = 1; i <= thePool.personCount; ++i) {
     const PersonRecord& person = thePool.persons[i];
     for (int pick = 1; pick <= thePool.picksPerPerson; ++pick) {
-      if (InRoster(person.picks[pick], person.pickTeams[pick], count)) continue;
-      PlayerRecord& added = thePool.players[++count];
+      if (FindPlayerForPick(thePool, person.picks[pick], person.pickTeams[pick]) != 0) continue;
+      PlayerRecord& added = thePool.players[++thePool.playerCount];
       added.name = person.picks[pick];
       added.team = person.pickTeams[pick];
-      WriteProgress(kCollectProgress, count);
+      WriteProgress(kCollectProgress, thePool.playerCount);
     }
   }
-  thePool.playerCount = static_cast<int16_t>(count);
   MarkDone(kCollectProgress);
 }
 

@@ -1,16 +1,30 @@
 #include "standings/csv_output.h"
 
+#include <algorithm>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-void AppendField(std::string& csv, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    csv += field;
+// A spreadsheet opening the file would run a text cell that begins as a formula does
+// (=HYPERLINK(...) is a name the program accepts); with a leading apostrophe it is
+// shown as the text it is. Number columns hold the program's own numbers, a negative
+// count included, and stay numbers.
+bool LooksLikeAFormula(std::string_view text) {
+  return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+}
+
+bool NeedsQuotes(std::string_view field) {
+  return std::any_of(field.begin(), field.end(),
+                     [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
+void AppendField(std::string& csv, std::string_view field, bool text) {
+  const std::string_view mark = text && LooksLikeAFormula(field) ? "'" : "";
+  if (!NeedsQuotes(field)) {
+    csv.append(mark).append(field);
     return;
   }
-  csv += '"';
+  csv.append("\"").append(mark);
   for (char c : field) {
     if (c == '"') csv += '"';
     csv += c;
@@ -18,21 +32,21 @@ void AppendField(std::string& csv, std::string_view field) {
   csv += '"';
 }
 
-void AppendRecord(std::string& csv, const std::vector<std::string>& fields) {
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) csv += ',';
-    AppendField(csv, fields[i]);
-  }
-  csv += "\r\n";
-}
-
 }  // namespace
 
 std::string CsvOf(const Table& table) {
-  std::vector<std::string> titles;
-  for (const TableColumn& column : table.columns) titles.push_back(column.title);
   std::string csv;
-  AppendRecord(csv, titles);
-  for (const TableRow& row : table.rows) AppendRecord(csv, row.cells);
+  for (size_t i = 0; i < table.columns.size(); ++i) {
+    if (i > 0) csv += ',';
+    AppendField(csv, table.columns[i].title, false);
+  }
+  csv += "\r\n";
+  for (const TableRow& row : table.rows) {
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+      if (i > 0) csv += ',';
+      AppendField(csv, row.cells[i], !table.columns[i].numeric);
+    }
+    csv += "\r\n";
+  }
   return csv;
 }

@@ -1,10 +1,9 @@
 #include "standings/html_page.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "pool/pool_state.h"
 #include "standings/standings_tables.h"
@@ -32,10 +31,13 @@ th, td { padding: 0.3rem 0.5rem; border-bottom: 1px solid #ccc; text-align: left
 th { background: #e8eef7; white-space: nowrap; }
 .num { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 tr.eliminated td { color: #666; font-style: italic; }
+.under { display: none; }
 @media (max-width: 30rem) {
   body { padding: 0.4rem; }
   th, td { padding: 0.25rem 0.2rem; font-size: 0.8rem; }
-  .secondary { display: none; }
+  .wide { display: none; }
+  .under { display: block; font-size: 0.75rem; color: #555; }
+  .under span { white-space: nowrap; margin-right: 0.5em; }
 }
 @media print {
   body { max-width: none; padding: 0; font-size: 10pt; }
@@ -54,74 +56,132 @@ tr.eliminated td { color: #666; font-style: italic; }
 
 constexpr std::string_view kPageEnd = "</body>\n</html>\n";
 
-// The characters that must not stand as themselves in an element or a quoted attribute.
-constexpr std::pair<char, std::string_view> kEntities[] = {
-    {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&#39;"}};
-
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (char c : text) {
-    const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                     [c](const auto& pair) { return pair.first == c; });
-    if (entity != std::end(kEntities))
-      escaped += entity->second;
-    else
-      escaped += c;
+// What a character that must not stand as itself in an element or a quoted attribute
+// is written as; empty for every other character.
+constexpr std::string_view EntityOf(char c) {
+  switch (c) {
+    case '&':
+      return "&amp;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '"':
+      return "&quot;";
+    case '\'':
+      return "&#39;";
+    default:
+      return {};
   }
-  return escaped;
 }
 
-void AppendCell(std::string& page, std::string_view tag, const TableColumn& column,
-                std::string_view text) {
+// The page is one string that every part appends to as it goes, a text in runs of the
+// characters that stand as themselves.
+void AppendEscaped(std::string& page, std::string_view text) {
+  size_t run = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const std::string_view entity = EntityOf(text[i]);
+    if (entity.empty()) continue;
+    page.append(text.substr(run, i - run)).append(entity);
+    run = i + 1;
+  }
+  page.append(text.substr(run));
+}
+
+// A number column holds the program's own numbers, never a character to escape.
+void AppendCellText(std::string& page, const TableColumn& column, std::string_view text) {
+  if (column.numeric)
+    page.append(text);
+  else
+    AppendEscaped(page, text);
+}
+
+// The opening tag of a column's cells. A phone's screen has room for the rank, the
+// team, the name, the points and whether the team is still in: the other columns are
+// left out there, or shown under the name.
+std::string OpeningTag(std::string_view tag, const TableColumn& column) {
   std::string classes;
   if (column.numeric) classes += " num";
-  if (column.secondary) classes += " secondary";
-  page += '<';
-  page += tag;
-  if (!classes.empty()) page.append(" class=\"").append(classes, 1).append("\"");
-  if (tag == "th") page += " scope=\"col\"";
-  page += '>';
-  page += Escaped(text);
-  page.append("</").append(tag).append(">");
+  if (column.narrow != OnNarrowScreen::Shown) classes += " wide";
+  // Appended rather than added to a literal, which GCC 12 falsely warns about.
+  std::string opening = std::string("<").append(tag);
+  if (!classes.empty()) opening.append(" class=\"").append(classes, 1).append("\"");
+  if (tag == "th") opening += " scope=\"col\"";
+  return opening + ">";
 }
 
-std::string TableHtml(const Table& table) {
-  std::string page = "<div class=\"scroll\"><table>\n<thead><tr>";
-  for (const TableColumn& column : table.columns) AppendCell(page, "th", column, column.title);
+// The cells a narrow screen shows under the row's name, each as its column's title and
+// the cell.
+void AppendUnderName(std::string& page, const Table& table, const TableRow& row) {
+  bool any = false;
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    if (table.columns[i].narrow != OnNarrowScreen::UnderName) continue;
+    page += any ? "<span>" : "<span class=\"under\"><span>";
+    any = true;
+    AppendEscaped(page, table.columns[i].title);
+    page += "&nbsp;";
+    AppendCellText(page, table.columns[i], row.cells[i]);
+    page += "</span> ";
+  }
+  if (any) page += "</span>";
+}
+
+void AppendTable(std::string& page, const Table& table) {
+  page += "<div class=\"scroll\"><table>\n<thead><tr>";
+  std::vector<std::string> cellTags;
+  for (const TableColumn& column : table.columns) {
+    page += OpeningTag("th", column);
+    AppendEscaped(page, column.title);
+    page += "</th>";
+    cellTags.push_back(OpeningTag("td", column));
+  }
   page += "</tr></thead>\n<tbody>\n";
   for (const TableRow& row : table.rows) {
     page += row.eliminated ? "<tr class=\"eliminated\">" : "<tr>";
-    for (size_t i = 0; i < row.cells.size(); ++i)
-      AppendCell(page, "td", table.columns[i], row.cells[i]);
+    for (size_t i = 0; i < row.cells.size(); ++i) {
+      page += cellTags[i];
+      AppendCellText(page, table.columns[i], row.cells[i]);
+      if (table.columns[i].rowName) AppendUnderName(page, table, row);
+      page += "</td>";
+    }
     page += "</tr>\n";
   }
   page += "</tbody>\n</table></div>\n";
-  return page;
 }
 
+// A section of the page, its heading, then what appendBody appends.
+template <typename AppendBody>
 void AppendSection(std::string& page, std::string_view id, std::string_view heading,
-                   std::string_view body) {
-  page += "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(heading) + "</h2>\n";
-  page += body;
+                   AppendBody appendBody) {
+  page.append("<section id=\"").append(id).append("\">\n<h2>").append(heading).append("</h2>\n");
+  appendBody();
   page += "</section>\n";
 }
 
-std::string PersonHtml(int16_t person) {
-  const PersonRecord& record = thePool.persons[person];
-  return "<article class=\"person\">\n<h3>" + Escaped(Utf8FromCp437(record.name.Text())) +
-         "</h3>\n<p class=\"total\">Total Points Accumulated : " + IntToText(record.points) +
-         "</p>\n" + TableHtml(PicksTable(person)) + "</article>\n";
+void AppendPerson(std::string& page, const PoolState& pool, const PickPlayers& players,
+                  int16_t person) {
+  const PersonRecord& record = pool.persons[person];
+  page += "<article class=\"person\">\n<h3>";
+  AppendEscaped(page, Utf8FromCp437(record.name.Text()));
+  page.append("</h3>\n<p class=\"total\">Total Points Accumulated : ")
+      .append(IntToText(record.points))
+      .append("</p>\n");
+  AppendTable(page, PicksTable(pool, players, person));
+  page += "</article>\n";
 }
 
 }  // namespace
 
-std::string StandingsPage() {
+std::string StandingsPage(const PoolState& pool) {
   std::string page(kPageStart);
-  AppendSection(page, "leaders", "Pool Leaders", TableHtml(LeadersTable()));
-  AppendSection(page, "scorers", "Hockey Player Scoring Leaders", TableHtml(ScorersTable()));
-  std::string people;
-  for (int16_t person = 1; person <= thePool.personCount; ++person) people += PersonHtml(person);
-  AppendSection(page, "people", "Individual Statistics", people);
+  AppendSection(page, "leaders", "Pool Leaders", [&] { AppendTable(page, LeadersTable(pool)); });
+  AppendSection(page, "scorers", "Hockey Player Scoring Leaders",
+                [&] { AppendTable(page, ScorersTable(pool)); });
+  AppendSection(page, "people", "Individual Statistics", [&] {
+    const PickPlayers players(pool);
+    for (int16_t person = 1; person <= pool.personCount; ++person)
+      AppendPerson(page, pool, players, person);
+  });
   page += kPageEnd;
   return page;
 }

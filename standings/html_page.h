@@ -1,9 +1,12 @@
 #pragma once
-// The standings of the pool in memory as one web page to share: HTML5 in UTF-8 that
+// The standings of a pool as one web page to share: HTML5 in UTF-8 that
 // needs nothing else (its style inline, no script, no outside resource), with the pool
 // leaders, the top scorers and every person's picks. Players whose team is out of the
-// playoffs are marked. It reads on a phone's width and prints on paper.
+// playoffs are marked. It reads on a phone's width (each table fits, its counts under
+// the names) and prints on paper.
 
 #include <string>
 
-std::string StandingsPage();
+#include "pool/pool_state.h"
+
+std::string StandingsPage(const PoolState& pool);

@@ -1,5 +1,5 @@
 #pragma once
-// The standings of the pool in memory as plain tables, the one layout that every shared
+// The standings of a pool as plain tables, the one layout that every shared
 // form (CSV, the web page) writes out: the people and players in the order of the ranked
 // lists, the counts of the enabled categories in display order, every text in UTF-8.
 
@@ -7,10 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "pool/player_lookup.h"
+#include "pool/pool_state.h"
+
+// What a narrow screen (a phone's) does with a column, where a table of every column
+// would not fit: shows it, leaves it out, or shows each of its cells under the row's
+// name, as the column's title and the cell. The CSV has every column all the same.
+enum class OnNarrowScreen { Shown, Hidden, UnderName };
+
 struct TableColumn {
   std::string title;
-  bool numeric = false;    // counts, points and ranks line up on the right
-  bool secondary = false;  // a narrow screen can do without it
+  bool numeric = false;  // counts, points and ranks line up on the right
+  OnNarrowScreen narrow = OnNarrowScreen::Shown;
+  bool rowName = false;  // the row's person or player, which UnderName cells go under
 };
 
 struct TableRow {
@@ -24,11 +33,12 @@ struct Table {
 };
 
 // Rank, Name, Points: every person, best first.
-Table LeadersTable();
+Table LeadersTable(const PoolState& pool);
 // Rank, Team (its code), Team Name, Player, the counts, Points, Active: every player, best first.
-Table ScorersTable();
+Table ScorersTable(const PoolState& pool);
 // Pick, Team, Team Name, Player, the counts, Points, Active: one person's picks in their
-// order. A pick without its player (only a damaged pool has one) has no counts.
-Table PicksTable(int16_t person);
+// order, players being the pool's pick players. A pick without its player (only a
+// damaged pool has one) has no counts.
+Table PicksTable(const PoolState& pool, const PickPlayers& players, int16_t person);
 // Person and then the columns of PicksTable: every pick of every person, in pool order.
-Table PeopleTable();
+Table PeopleTable(const PoolState& pool);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/person_prompt.h"
+#include "pool/names.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "pool/saved_pool_look.h"
@@ -29,12 +29,10 @@ int Complain(std::string_view text, int status) {
   return status;
 }
 
-// The problem with the saved pool, or an empty text when it is in thePool.
-std::string_view LoadForReading() {
-  PoolState pool;
+// The problem with the saved pool, or an empty text when it is read into pool.
+std::string_view LoadForReading(PoolState& pool) {
   switch (ReadPoolWithoutWriting(pool)) {
     case SavedPool::Read:
-      thePool = pool;
       return {};
     case SavedPool::Absent:
       return kNoPoolMessage;
@@ -46,17 +44,17 @@ std::string_view LoadForReading() {
   return kReadErrorMessage;
 }
 
-std::string CsvTable(StandingsReport report) {
+std::string CsvTable(const PoolState& pool, StandingsReport report) {
   switch (report) {
     case StandingsReport::Leaders:
-      return CsvOf(LeadersTable());
+      return CsvOf(LeadersTable(pool));
     case StandingsReport::Scorers:
-      return CsvOf(ScorersTable());
+      return CsvOf(ScorersTable(pool));
     case StandingsReport::People:
     case StandingsReport::Every:  // the command line asks for one table
       break;
   }
-  return CsvOf(PeopleTable());
+  return CsvOf(PeopleTable(pool));
 }
 
 void WriteToStandardOutput(const std::string& text) {
@@ -68,23 +66,24 @@ void WriteToStandardOutput(const std::string& text) {
 int WriteStandings(const StandingsRequest& request) {
   if (chdir(request.directory.c_str()) != 0)
     return Complain(request.directory + ": " + std::strerror(errno), kNoUsablePool);
-  if (const std::string_view problem = LoadForReading(); !problem.empty())
+  PoolState pool;
+  if (const std::string_view problem = LoadForReading(pool); !problem.empty())
     return Complain(problem, kNoUsablePool);
   int16_t person = 0;
   if (request.person) {
-    person = FindPersonNamed(*request.person);
+    person = FindPersonNamed(pool, *request.person);
     if (person == 0)
       return Complain("Person Not FOUND! (" + *request.person + ")", kBadCommandLine);
   }
   switch (request.format) {
     case OutputFormat::Text:
-      PrintReportsToStandardOutput(request.report, person);
+      PrintReportsToStandardOutput(pool, request.report, person);
       break;
     case OutputFormat::Csv:
-      WriteToStandardOutput(CsvTable(request.report));
+      WriteToStandardOutput(CsvTable(pool, request.report));
       break;
     case OutputFormat::Html:
-      WriteToStandardOutput(StandingsPage());
+      WriteToStandardOutput(StandingsPage(pool));
       break;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout))

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialogs/small_number.h"
+#include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
@@ -26,8 +27,7 @@ void AskForNewEvents(PlayerRecord& player) {
   WriteAt(2, 6, kPanelColours, "Hockey Player : " + std::string(player.name.Text()));
   WriteAt(2, 7, kPanelColours, "Team          : " + std::string(LookupTeam(player.team).teamName));
   int row = kFirstPromptRow;
-  for (StatCategory category : kDisplayOrder) {
-    if (!thePool.rules.enabled[category]) continue;
+  for (StatCategory category : EnabledCategories(thePool.rules)) {
     const CategoryRow& info = CategoryInfo(category);
     WriteAt(2, row, kPanelColours, info.updatePrompt);
     AddToCount(player, category, ReadSmallNumber(FieldColumn(info), row));

@@ -1,5 +1,6 @@
 # Shared by the printing end-to-end scripts: a small pool written as its four files
-# byte by byte, the reports it must print, and waiting for bytes to arrive in a file.
+# byte by byte, the reports it must print, waiting for bytes to arrive in a file, and a
+# print scheduler of the script's own.
 
 write_pool() {  # write_pool <folder>: Ann Lee 120, Bob Orr 45, Cy Young 77; three players
   python3 - "$1" <<PY
@@ -52,4 +53,28 @@ leave_printer_menu_and_quit() {  # Esc back to the main menu, then Quit, which m
   t send-keys -t program Escape
   wait_for "F1    Load Hockey Pool"
   quit_from_main_menu
+}
+
+# A print scheduler of the script's own (private_scheduler.sh) in <folder>, stopped by
+# its process id when the script ends; exit code 77 when none is installed.
+scheduler_helper=""
+start_private_scheduler() {  # start_private_scheduler <folder>: up, with its queue
+  chmod 755 "$work"  # its helpers run as lp, who must reach the folder
+  "$(dirname "${BASH_SOURCE[0]}")/private_scheduler.sh" "$1" 2>"$work/scheduler.err" &
+  scheduler_helper=$!
+  trap 'stop_private_scheduler; cleanup' EXIT
+  for _ in $(seq 2000); do
+    [ -e "$1/ready" ] && return 0
+    kill -0 "$scheduler_helper" 2>/dev/null || break
+    sleep 0.01
+  done
+  local status=0
+  wait "$scheduler_helper" || status=$?
+  scheduler_helper=""
+  [ "$status" != 77 ] || exit 77
+  fail "no private scheduler: $(cat "$work/scheduler.err")"
+}
+stop_private_scheduler() {
+  [ -z "$scheduler_helper" ] || { kill "$scheduler_helper"; wait "$scheduler_helper"; } 2>/dev/null || true
+  scheduler_helper=""
 }

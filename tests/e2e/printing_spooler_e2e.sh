@@ -8,7 +8,7 @@
 # Exit code 77 (skipped) only when the scheduler is not installed.
 # Usage: printing_spooler_e2e.sh <path to pucktally>
 program=$(realpath "$1")
-for tool in cupsd lpadmin lpstat cupsdisable cupsenable; do
+for tool in cupsd lpadmin lpstat cupsdisable cupsenable cupsreject cupsaccept; do
   command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] ||
     { echo "$tool is not installed"; exit 77; }
 done
@@ -17,98 +17,12 @@ source "$(dirname "$0")/tmux_session.sh"
 source "$(dirname "$0")/printing_pool.sh"
 
 spool=$work/cups
-scheduler=""
-listener=""
-stop_spooler() {  # the scheduler and the listener go with the test, whatever its end
-  local status=$? process
-  for process in $scheduler $listener; do
-    kill "$process" 2>/dev/null || true
-    wait "$process" 2>/dev/null || true
-  done
-  cleanup
-  exit "$status"
-}
-trap stop_spooler EXIT
-
-# The scheduler's own folders. As root it refuses to run its helpers as root: they run
-# as lp, who must reach the folders.
-mkdir -p "$spool"/{serverroot,spool,cache,state,log,tmp} "$work/jobs"
-chmod 755 "$work" "$spool"
-user=$(id -un)
-group=$(id -gn)
-if [ "$(id -u)" -eq 0 ]; then
-  user=lp
-  group=lp
-  chown lp:lp "$spool"/{spool,cache,state,log,tmp}
-fi
-cat >"$spool/cupsd.conf" <<CONF
-Listen $spool/cups.sock
-WebInterface No
-Browsing No
-DefaultAuthType None
-LogLevel warn
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order allow,deny
-    Allow all
-  </Limit>
-</Policy>
-CONF
-cat >"$spool/cups-files.conf" <<CONF
-ServerRoot $spool/serverroot
-RequestRoot $spool/spool
-CacheDir $spool/cache
-StateDir $spool/state
-TempDir $spool/tmp
-AccessLog $spool/log/access_log
-ErrorLog $spool/log/error_log
-PageLog $spool/log/page_log
-User $user
-Group $group
-CONF
-
-# The printer: each connection's bytes become jobs/<n> once the connection closes.
-python3 - "$work/jobs" <<'PY' &
-import os, socket, sys
-folder = sys.argv[1]
-server = socket.socket()
-server.bind(("127.0.0.1", 0))
-server.listen(4)
-with open(os.path.join(folder, ".port"), "w") as port:
-    port.write(str(server.getsockname()[1]))
-os.rename(os.path.join(folder, ".port"), os.path.join(folder, "port"))
-count = 0
-while True:
-    connection, _ = server.accept()
-    count += 1
-    data = b""
-    while chunk := connection.recv(65536):
-        data += chunk
-    connection.close()
-    with open(os.path.join(folder, f".{count}"), "wb") as job:
-        job.write(data)
-    os.rename(os.path.join(folder, f".{count}"), os.path.join(folder, str(count)))
-PY
-listener=$!
-
-cupsd -f -c "$spool/cupsd.conf" -s "$spool/cups-files.conf" >"$spool/log/stdout" 2>&1 &
-scheduler=$!
+start_private_scheduler "$spool"
 export CUPS_SERVER=$spool/cups.sock
 unset PRINTER LPDEST
-spooler_log() { cat "$spool/log/stdout" "$spool/log/error_log" 2>/dev/null; }
-for _ in $(seq 1000); do lpstat -r 2>/dev/null | grep -q "is running" && break; sleep 0.01; done
-lpstat -r 2>/dev/null | grep -q "is running" || { spooler_log; fail "the scheduler did not start"; }
-for _ in $(seq 1000); do [ -s "$work/jobs/port" ] && break; sleep 0.01; done
-[ -s "$work/jobs/port" ] || fail "the listener did not start"
 queue=pucktally-test
-lpadmin -p "$queue" -E -v "socket://127.0.0.1:$(cat "$work/jobs/port")" -m raw 2>/dev/null ||
-  { spooler_log; fail "lpadmin could not add the queue"; }
-lpadmin -d "$queue"
-[ "$(lpstat -d)" = "system default destination: $queue" ] || fail "no default: $(lpstat -d)"
+ln -s "$spool/jobs" "$work/jobs"
+scheduler=$(cat "$spool/cupsd.pid")
 
 jobs_done() { lpstat -W completed -o "$queue" | wc -l; }
 jobs_waiting() { lpstat -o "$queue" | wc -l; }
@@ -150,8 +64,7 @@ wait_for_bytes "$work/jobs/2" "$work/scorers"
 # Out of reach: the scheduler gone, the printer is not ready either, and nothing is
 # printed anywhere else instead.
 kill "$scheduler"
-wait "$scheduler" 2>/dev/null || true
-scheduler=""
+while kill -0 "$scheduler" 2>/dev/null; do sleep 0.01; done
 t send-keys -t program 1 Down
 wait_for "►F2    Print Top Scoring Players"
 [ ! -e "$work/pool/LPT1.TXT" ] || fail "the report went to LPT1.TXT"

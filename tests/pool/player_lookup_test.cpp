@@ -48,7 +48,7 @@ class PlayerLookupTest : public ToolkitTest {
   static int16_t Find(const char* name, int16_t team) {
     ShortName pick;
     pick = name;
-    return FindPlayerForPick(pick, team);
+    return FindPlayerForPick(thePool, pick, team);
   }
   static int16_t Total(int person) { return thePool.persons[person].points; }
 };
@@ -70,6 +70,14 @@ class FindPlayer : public PlayerLookupTest, public ::testing::WithParamInterface
 TEST_P(FindPlayer, GivesTheFirstPlayerWithThatNameAndTeamOrNone) {
   SetRoster(kRoster);
   EXPECT_EQ(Find(GetParam().name, GetParam().team), GetParam().expected);
+}
+
+TEST_P(FindPlayer, APickOfThePoolGetsTheSamePlayerFromThePickPlayers) {
+  SetRoster(kRoster);
+  SetPeople({{{"Bo One", 3}, {GetParam().name, GetParam().team}}});
+  const PickPlayers players(thePool);
+  EXPECT_EQ(players.Of(1, 2), GetParam().expected);
+  EXPECT_EQ(players.Of(1, 1), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,6 +103,40 @@ TEST_F(PlayerLookupTest, FindingExaminesNoPlayerBeyondThePlayerCount) {
   EXPECT_EQ(Find("Ann Shared", 5), 0);
 }
 
+// A full pool whose roster holds each name many times, on several teams and twice on
+// the same team, with players beyond the count that must never be found.
+TEST_F(PlayerLookupTest, ThePickPlayersOfAFullPoolAreThoseTheLookupFinds) {
+  std::vector<Player> roster;
+  std::vector<std::string> names;
+  names.reserve(kMaxPlayers);  // the roster points into it
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    names.push_back("Name " + std::to_string(p * 7 % 41));
+    roster.push_back({names.back().c_str(), static_cast<int16_t>(1 + p * 5 % 6)});
+  }
+  std::vector<std::vector<Pick>> people(kMaxPersons);
+  std::vector<std::string> pickNames;
+  pickNames.reserve(kMaxPersons * kMaxPicks);  // the picks point into it
+  for (int i = 0; i < kMaxPersons; ++i)
+    for (int k = 0; k < kMaxPicks; ++k) {
+      pickNames.push_back("Name " + std::to_string((i * 13 + k * 3) % 45));
+      people[i].push_back({pickNames.back().c_str(), static_cast<int16_t>(1 + (i + k) % 7)});
+    }
+  SetRoster(roster);
+  SetPeople(people);
+  thePool.playerCount = kMaxPlayers - 50;
+  const PickPlayers players(thePool);
+  int found = 0;
+  for (int i = 1; i <= kMaxPersons; ++i)
+    for (int k = 1; k <= kMaxPicks; ++k) {
+      const PersonRecord& person = thePool.persons[i];
+      const int16_t expected = FindPlayerForPick(thePool, person.picks[k], person.pickTeams[k]);
+      EXPECT_EQ(players.Of(i, k), expected) << "person " << i << " pick " << k;
+      found += expected != 0;
+    }
+  EXPECT_GT(found, 100) << "most picks have their player";
+  EXPECT_LT(found, kMaxPersons * kMaxPicks) << "some have none";
+}
+
 TEST_F(PlayerLookupTest, NameBytesAfterTheLengthDoNotTakePartInTheMatch) {
   SetRoster(kRoster);
   ShortName pick;
@@ -102,7 +144,7 @@ TEST_F(PlayerLookupTest, NameBytesAfterTheLengthDoNotTakePartInTheMatch) {
   pick = "Cy Two";  // the bytes after the length still hold " and more junk"
   thePool.players[3].name.characters.fill('#');
   thePool.players[3].name = "Cy Two";
-  EXPECT_EQ(FindPlayerForPick(pick, 13), 3);
+  EXPECT_EQ(FindPlayerForPick(thePool, pick, 13), 3);
 }
 
 TEST_F(PlayerLookupTest, ATotalIsTheSumOfThePointsOfThePicksPlayers) {

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "pool/enabled_categories.h"
 
 TEST(StatCategory, StorageOrderIsTheIndexOfEveryPerCategoryArray) {
   const CategoryOrder expected = {StatCategory::Assists,    StatCategory::Goals,
@@ -23,6 +26,22 @@ TEST(StatCategory, DisplayOrderIsStorageOrderWithTheFirstTwoExchanged) {
   std::swap(expected[0], expected[1]);
   EXPECT_EQ(kDisplayOrder, expected);
   EXPECT_EQ(kDisplayOrder[0], StatCategory::Goals);
+}
+
+TEST(StatCategory, TheEnabledCategoriesAreWalkedInDisplayOrder) {
+  using enum StatCategory;
+  const std::vector<std::vector<StatCategory>> cases = {
+      {},
+      {Shutouts},
+      {Goals, Assists},
+      {Goals, Unassisted, Overtime, Shutouts},
+      {Goals, Assists, Unassisted, ShortHanded, PowerPlay, Overtime, Shutouts}};
+  for (const std::vector<StatCategory>& expected : cases) {
+    ScoringRules rules;
+    for (StatCategory category : expected) rules.enabled[category] = true;
+    const EnabledCategoryList walked = EnabledCategories(rules);
+    EXPECT_EQ(std::vector<StatCategory>(walked.begin(), walked.end()), expected);
+  }
 }
 
 TEST(ShortName, KeepsTheFirstThirtyCharactersOfALongerText) {

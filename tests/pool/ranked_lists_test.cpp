@@ -41,6 +41,7 @@ class RankedListsTest : public ToolkitTest {
       const PersonRecord& person = thePool.persons[order[p - 1]];
       EXPECT_EQ(list.entries[p].name.Text(), person.name.Text()) << "position " << p;
       EXPECT_EQ(list.entries[p].points, person.points) << "position " << p;
+      EXPECT_EQ(list.entries[p].person, order[p - 1]) << "position " << p;
     }
   }
   static void ExpectScorers(const ScorerList& list, const std::vector<int>& order) {
@@ -50,6 +51,7 @@ class RankedListsTest : public ToolkitTest {
       EXPECT_EQ(list.entries[p].name.Text(), player.name.Text()) << "position " << p;
       EXPECT_EQ(list.entries[p].team, player.team) << "position " << p;
       EXPECT_EQ(list.entries[p].points, player.points) << "position " << p;
+      EXPECT_EQ(list.entries[p].player, order[p - 1]) << "position " << p;
     }
   }
 };
@@ -65,14 +67,14 @@ class RankingOrder : public RankedListsTest, public ::testing::WithParamInterfac
 TEST_P(RankingOrder, RanksThePeople) {
   PoolOfPeople(GetParam().points);
   const PoolState before = thePool;
-  ExpectLeaders(BuildLeaderList(), GetParam().order);
+  ExpectLeaders(BuildLeaderList(thePool), GetParam().order);
   EXPECT_TRUE(thePool == before) << "the people keep their order";
 }
 
 TEST_P(RankingOrder, RanksThePlayers) {
   PoolOfPlayers(GetParam().points);
   const PoolState before = thePool;
-  ExpectScorers(BuildScorerList(), GetParam().order);
+  ExpectScorers(BuildScorerList(thePool), GetParam().order);
   EXPECT_TRUE(thePool == before) << "the roster keeps its order";
 }
 
@@ -90,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     NamedByWhat());
 
 TEST_F(RankedListsTest, AnEmptyPoolGivesEmptyLists) {
-  EXPECT_EQ(BuildLeaderList().count, 0);
-  EXPECT_EQ(BuildScorerList().count, 0);
+  EXPECT_EQ(BuildLeaderList(thePool).count, 0);
+  EXPECT_EQ(BuildScorerList(thePool).count, 0);
 }
 
 // Full-sized pools with many ties: the same order as a stable sort, highest first.
@@ -102,8 +104,8 @@ TEST_F(RankedListsTest, FullPoolsRankLikeAStableSortByPoints) {
   PoolOfPeople(totals);
   PoolOfPlayers(points);
   const PoolState before = thePool;
-  ExpectLeaders(BuildLeaderList(), StableOrderOf(totals));
-  ExpectScorers(BuildScorerList(), StableOrderOf(points));
+  ExpectLeaders(BuildLeaderList(thePool), StableOrderOf(totals));
+  ExpectScorers(BuildScorerList(thePool), StableOrderOf(points));
   EXPECT_TRUE(thePool == before);
 }
 

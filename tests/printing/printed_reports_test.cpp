@@ -1,19 +1,33 @@
 #include "printing/printed_reports.h"
 
 #include <string>
+#include <vector>
 
 #include "pool/pool_state.h"
+#include "printing/printer_menu.h"
 #include "tests/printing/printing_fixture.h"
 #include "tests/support/case_name.h"
 #include "ui/keys.h"
 
 namespace {
 
-using PrintedReportTest = PrintingTest;
+class PrintedReportTest : public PrintingTest {
+ protected:
+  // The person report as the printer menu's item asks for it and prints it: F3, the
+  // name typed, Enter, the keys after, then Esc out of the menu.
+  void PrintTyped(const char* typed, const std::vector<int>& after = {}) {
+    backend.AddKeys({'3'});
+    backend.AddText(typed);
+    backend.AddKeys({kKeyEnter});
+    for (int key : after) backend.AddKeys({key});
+    backend.AddKeys({kKeyEsc});
+    PrinterMenu();
+  }
+};
 
 TEST_F(PrintedReportTest, PoolLeadersOfElevenPeopleGiveTheirReportByteForByte) {
   thePool = ElevenLeadersPool();
-  PrintPoolLeaders();
+  PrintPoolLeaders(thePool);
   EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_eleven.txt"));
   EXPECT_EQ(backend.KeysTaken(), 0u) << "the report asks nothing";
 }
@@ -23,26 +37,38 @@ TEST_F(PrintedReportTest, PoolLeadersOfOnePersonAreTheHeaderOneLineAndTheClosing
   thePool.personCount = 1;
   thePool.persons[1].name = "Solo";
   thePool.persons[1].points = 7;
-  PrintPoolLeaders();
+  PrintPoolLeaders(thePool);
   EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_one.txt"));
 }
 
 TEST_F(PrintedReportTest, TopScorersOfAHundredPlayersGiveTheirReportByteForByte) {
   thePool = HundredScorersPool();
-  PrintTopScorers();
+  PrintTopScorers(thePool);
   EXPECT_EQ(printer.Bytes(), ExpectedReport("top_scorers_hundred.txt"));
 }
 
 TEST_F(PrintedReportTest, ReportsLeaveThePoolAsItWas) {
   thePool = PersonPool();
   const PoolState before = thePool;
-  PrintPoolLeaders();
-  PrintTopScorers();
-  backend.AddText("Ann Lee");
-  backend.AddKeys({kKeyEnter});
-  PrintPersonStats();
+  PrintPoolLeaders(thePool);
+  PrintTopScorers(thePool);
+  PrintTyped("Ann Lee");
   EXPECT_TRUE(thePool == before);
   EXPECT_FALSE(poolChanged);
+}
+
+TEST_F(PrintedReportTest, NamesHoldingOtherBytesArePrintedWithQuestionMarksInTheirPlace) {
+  thePool = HostileNamesPool();
+  PrintPoolLeaders(thePool);
+  PrintTopScorers(thePool);
+  PrintPersonReport(thePool, PickPlayers(thePool), 1);
+  PrintPersonReport(thePool, PickPlayers(thePool), 2);
+  const std::string printed = printer.Bytes();
+  EXPECT_TRUE(OnlyPlainLines(printed));
+  for (const char* name : kPrintedHostileNames)
+    EXPECT_NE(printed.find(name), std::string::npos) << name;
+  EXPECT_NE(printed.find("Al?                                 7    8"), std::string::npos)
+      << "the name keeps its width, so the counts stay in their columns";
 }
 
 struct PersonCase {
@@ -57,9 +83,7 @@ class PersonReports : public PrintedReportTest, public ::testing::WithParamInter
 TEST_P(PersonReports, PrintTheStoredNameAndTheEnabledColumns) {
   thePool = PersonPool();
   GetParam().change(thePool);
-  backend.AddText(GetParam().typed);
-  backend.AddKeys({kKeyEnter});
-  PrintPersonStats();
+  PrintTyped(GetParam().typed);
   EXPECT_EQ(printer.Bytes(), ExpectedReport(GetParam().expected));
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
@@ -85,9 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrintedReportTest, APersonNotFoundGetsTheMessageAndNothingIsPrinted) {
   thePool = PersonPool();
-  backend.AddText("Nobody");
-  backend.AddKeys({kKeyEnter, 'x'});
-  PrintPersonStats();
+  PrintTyped("Nobody", {'x'});
   EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 43),
             "Person Not FOUND! Hit any key to continue.");
   EXPECT_EQ(printer.Bytes(), "");
@@ -96,18 +118,14 @@ TEST_F(PrintedReportTest, APersonNotFoundGetsTheMessageAndNothingIsPrinted) {
 TEST_F(PrintedReportTest, OfTwoPeopleWithTheSameNameTheFirstIsPrinted) {
   thePool = PersonPool();
   thePool.persons[2].name = "Ann Lee";
-  backend.AddText("ann lee");
-  backend.AddKeys({kKeyEnter});
-  PrintPersonStats();
+  PrintTyped("ann lee");
   EXPECT_EQ(printer.Bytes(), ExpectedReport("person_all_categories.txt"));
 }
 
 TEST_F(PrintedReportTest, APickWithoutItsPlayerShowsNoCounts) {
   thePool = PersonPool();
   thePool.persons[2].pickTeams[2] = 2;  // no Al plays for Detroit
-  backend.AddText("Bob Orr");
-  backend.AddKeys({kKeyEnter});
-  PrintPersonStats();
+  PrintTyped("Bob Orr");
   const std::string al = "TOR Al" + std::string(34, ' ') + "7    8    1    2    3    0    0 \r\n";
   const std::string missing = "DET Al" + std::string(34, ' ') + " \r\n";
   EXPECT_NE(printer.Bytes().find(al + missing + al), std::string::npos) << printer.Bytes();

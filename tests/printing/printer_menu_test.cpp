@@ -112,6 +112,28 @@ INSTANTIATE_TEST_SUITE_P(StatusBytes, Readiness,
                                            ReadinessCase{"0xD0 acknowledge", 0xD0, false}),
                          NamedByWhat());
 
+// A print system may take its time to say whether it is ready: by then the terminal
+// already shows the backdrop, the menu gone, and not the menu still waiting.
+TEST_F(PrinterMenuTest, TheBackdropIsShownBeforeTheReadinessIsAsked) {
+  struct ScreenWatchingPrinter : RecordingPrinter {
+    explicit ScreenWatchingPrinter(HeadlessBackend& shown) : shown(shown) {}
+    uint8_t Status() override {
+      if (!shown.PresentedFrames().empty()) onDisplay = shown.PresentedFrames().back();
+      drawn = TheScreen();
+      return RecordingPrinter::Status();
+    }
+    HeadlessBackend& shown;
+    ScreenBuffer onDisplay;
+    ScreenBuffer drawn;
+  } watching(backend);
+  ScopedPrinterDevice installed(watching);
+  backend.AddKeys({'2', kKeyEsc});
+  PrinterMenu();
+  ASSERT_EQ(watching.statusReads, 1);
+  EXPECT_EQ(watching.drawn.At(24, 9).glyph, 177) << "the backdrop where the menu stood";
+  EXPECT_TRUE(watching.onDisplay == watching.drawn) << "all that was drawn is shown";
+}
+
 struct LeaveCase {
   const char* what;
   std::vector<int> keys;

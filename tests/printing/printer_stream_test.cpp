@@ -1,10 +1,8 @@
 #include "printing/printer_stream.h"
 
-#include <cstdlib>
-#include <string>
-
 #include "printing/printer_choice.h"
 #include "tests/printing/printing_fixture.h"
+#include "tests/printing/scoped_environment.h"
 
 namespace {
 
@@ -69,20 +67,17 @@ TEST_F(UnopenedPrinterTest, BeforeThePrinterIsOpenedItIsNeverReadyAndTakesNothin
   EXPECT_TRUE(DirectoryListing().empty());
 }
 
-// The spooler's own conventions choose it; with no scheduler to reach there is no
-// default destination, and the reports go to the file.
+// Nothing is asked of the print system until a report is printed; then, with no
+// scheduler to reach, there is no default destination and the report goes to the file.
+// The print tools are kept to that address until the report is done.
 TEST_F(UnopenedPrinterTest, WithoutASpoolerDestinationTheFilePrinterIsOpened) {
-  const char* server = std::getenv("CUPS_SERVER");
-  const std::string saved = server ? server : "";
-  setenv("CUPS_SERVER", (std::filesystem::current_path() / "no-scheduler.sock").c_str(), 1);
-  unsetenv("PRINTER");
-  unsetenv("LPDEST");
+  ScopedVariable server("CUPS_SERVER",
+                        (std::filesystem::current_path() / "no-scheduler.sock").c_str());
+  ScopedVariable printer("PRINTER", nullptr);
+  ScopedVariable lpdest("LPDEST", nullptr);
+  ScopedVariable home("HOME", std::filesystem::current_path().c_str());  // no lpoptions
   ScopedPrinterDevice putBackAfterwards(ThePrinterDevice());
   OpenPrinter();
-  if (server)
-    setenv("CUPS_SERVER", saved.c_str(), 1);
-  else
-    unsetenv("CUPS_SERVER");
 
   EXPECT_TRUE(PrinterReady());
   BeginPrintedReport("to the file");

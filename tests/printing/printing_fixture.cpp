@@ -92,6 +92,33 @@ PoolState PersonPool() {
   return pool;
 }
 
+PoolState HostileNamesPool() {
+  PoolState pool = PersonPool();
+  pool.persons[1].name =
+      "\x1b]2;Owned\x07"
+      "Ann Lee";
+  pool.persons[2].name = "Bob\fOrr\r";
+  pool.players[1].name = "Al\xff";
+  for (PersonRecord& person : pool.persons.items)
+    for (ShortName& pick : person.picks.items)
+      if (pick.Text() == "Al") pick = pool.players[1].name.Text();
+  return pool;
+}
+
+::testing::AssertionResult OnlyPlainLines(const std::string& bytes) {
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    const bool lineEnd = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+    if (lineEnd) {
+      ++i;
+      continue;
+    }
+    if (c < 32 || c > 126)
+      return ::testing::AssertionFailure() << "byte " << int{c} << " at " << i << " in\n" << bytes;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::string ExpectedReport(const std::string& name) {
   std::ifstream file(std::string(PUCKTALLY_EXPECTED_REPORTS) + "/" + name, std::ios::binary);
   EXPECT_TRUE(file.good()) << "no expected report " << name;

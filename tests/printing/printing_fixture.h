@@ -2,6 +2,8 @@
 // A fresh run in an empty directory of its own, printing on a recording printer, with
 // the pools the printed reports are checked on and the reports they must give.
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "pool/pool_state.h"
@@ -18,6 +20,15 @@ PoolState HundredScorersPool();
 // Ann Lee with three picks (Wayne Gretzky, Patrick Roy, Al) and 57 points, every
 // category enabled; Bob Orr, who shares Al.
 PoolState PersonPool();
+
+// PersonPool with bytes patched into its names that the program's own entry never
+// takes, as in a pool file it did not write: ESC and BEL in Ann's name (a terminal's
+// title sequence), form feed and CR in Bob's, byte 255 in the player Al's and his picks.
+PoolState HostileNamesPool();
+// The names of HostileNamesPool as they must be printed.
+inline constexpr const char* kPrintedHostileNames[] = {"?]2;Owned?Ann Lee", "Bob?Orr?", "Al?"};
+// Success when the bytes are made of characters 32 to 126 and CR LF pairs alone.
+::testing::AssertionResult OnlyPlainLines(const std::string& bytes);
 
 // The bytes of tests/printing/expected/<name>.
 std::string ExpectedReport(const std::string& name);

@@ -16,7 +16,7 @@ struct FieldCase {
 
 class CsvField : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(CsvField, IsQuotedOnlyWhenItMustBe) {
+TEST_P(CsvField, IsQuotedOnlyWhenItMustBeAndNeverBeginsAsAFormula) {
   const Table table{{{"Name"}, {"Points", true}}, {{{GetParam().field, "7"}}}};
   EXPECT_EQ(CsvOf(table), std::string("Name,Points\r\n") + GetParam().written + ",7\r\n");
 }
@@ -29,8 +29,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"a comma", "Lee, Ann", "\"Lee, Ann\""},
                       FieldCase{"double quotes", "Al \"Ace\" Lee", "\"Al \"\"Ace\"\" Lee\""},
                       FieldCase{"a line feed", "Ann\nLee", "\"Ann\nLee\""},
-                      FieldCase{"a carriage return", "Ann\rLee", "\"Ann\rLee\""}),
+                      FieldCase{"a carriage return", "Ann\rLee", "\"Ann\rLee\""},
+                      FieldCase{"a leading equals sign", "=1+2", "'=1+2"},
+                      FieldCase{"a leading tab", "\tAnn", "'\tAnn"},
+                      FieldCase{"a leading carriage return", "\rAnn", "\"'\rAnn\""},
+                      FieldCase{"a minus sign inside", "Ann-Lee", "Ann-Lee"}),
     NamedByWhat());
+
+TEST(CsvTable, ANumberColumnIsWrittenAsItIs) {
+  const Table table{{{"Name"}, {"Goal", true}}, {{{"-Al", "-4"}}}};
+  EXPECT_EQ(CsvOf(table), "Name,Goal\r\n'-Al,-4\r\n");
+}
 
 TEST(CsvTable, WithoutRowsIsItsHeader) {
   EXPECT_EQ(CsvOf(Table{{{"Rank", true}, {"Name"}}, {}}), "Rank,Name\r\n");

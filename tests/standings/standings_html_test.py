@@ -2,16 +2,22 @@
 the program's order, names with <, & and quotes shown as typed, the eliminated players
 marked, and a picture of it at a phone's width kept beside the test."""
 
+import html
 import html.parser
+import json
 import os
 import re
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import unittest
 
 import standings_support as s
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from pool_files import write_pool  # noqa: E402
 
 
 def chromium(*arguments):
@@ -28,7 +34,8 @@ def chromium(*arguments):
 
 class PageReader(html.parser.HTMLParser):
     """The sections of the page as the browser built it: per section id its table rows
-    (each with its cells' text and its class) and its third-level headings."""
+    (each with its cells' text, its class, and the text a narrow screen shows under the
+    name) and its third-level headings."""
 
     def __init__(self):
         super().__init__()
@@ -36,12 +43,16 @@ class PageReader(html.parser.HTMLParser):
         self.section = None
         self.row = None
         self.text = None
+        self.under_depth = 0  # spans open inside the text under the name
         self.tags = []
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
         self.tags.append(tag)
-        if tag == "section":
+        if tag == "span" and (self.under_depth or attrs.get("class") == "under"):
+            self.under_depth += 1
+            self.row.setdefault("under", "")
+        elif tag == "section":
             self.section = self.sections.setdefault(attrs.get("id"), {"rows": [], "headings": []})
         elif tag == "tr" and self.section is not None:
             self.row = {"cells": [], "class": attrs.get("class", "")}
@@ -49,7 +60,9 @@ class PageReader(html.parser.HTMLParser):
             self.text = ""
 
     def handle_endtag(self, tag):
-        if tag == "td" and self.row is not None:
+        if tag == "span" and self.under_depth:
+            self.under_depth -= 1
+        elif tag == "td" and self.row is not None:
             self.row["cells"].append(self.text)
         elif tag == "h3":
             self.section["headings"].append(self.text)
@@ -63,7 +76,9 @@ class PageReader(html.parser.HTMLParser):
             self.text = None
 
     def handle_data(self, data):
-        if self.text is not None:
+        if self.under_depth:
+            self.row["under"] += data
+        elif self.text is not None:
             self.text += data
 
 
@@ -94,6 +109,14 @@ class HtmlPageTest(unittest.TestCase):
         for row in rows:
             self.assertEqual("eliminated" in row["class"].split(), row["cells"][-1] == "no",
                              row["cells"])
+
+    def test_a_narrow_screen_has_the_counts_under_the_players_name(self):
+        for section in ("scorers", "people"):
+            for row in self.sections[section]["rows"]:
+                goals, assists, shutouts = row["cells"][4:7]
+                self.assertEqual(row["under"].strip(" ").split(" "),
+                                 [f"Goal\xa0{goals}", f"Asst\xa0{assists}", f"Shut\xa0{shutouts}"])
+        self.assertNotIn("under", self.sections["leaders"]["rows"][0], "a person has no counts")
 
     def test_every_persons_picks_under_his_or_her_name(self):
         people = self.sections["people"]
@@ -127,6 +150,68 @@ class HtmlPageTest(unittest.TestCase):
             head = png.read(24)
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
         self.assertEqual(struct.unpack(">II", head[16:24]), (390, 844))
+
+
+# Headless Chromium lays a page out at least 500 px wide whatever the window's size, so
+# the page is shown in a frame 390 px wide, the width of a phone's screen, which is the
+# width its style sees. The script, added to the page, measures it as laid out and
+# writes what it found into the outer page, where --dump-dom shows it: the frame's
+# width, the page's full width, and per table its right edge and that of its Points
+# header.
+MEASURE = b"""<script>
+const points = [...document.querySelectorAll("table")].map(table => {
+  const header = [...table.querySelectorAll("th")].find(th => th.textContent === "Points");
+  return header ? header.getBoundingClientRect().right : null;
+});
+const found = parent.document.createElement("pre");
+found.id = "measured";
+const tables = [...document.querySelectorAll("table")].map(
+  table => table.getBoundingClientRect().right);
+found.textContent = JSON.stringify({window: window.innerWidth,
+  page: document.documentElement.scrollWidth, points, tables});
+parent.document.body.append(found);
+</script>
+"""
+PHONE_WIDTH = 390
+
+
+def in_phone_frame(page):
+    measured = page.replace(b"</body>", MEASURE + b"</body>").decode("utf-8")
+    return (f'<!DOCTYPE html><html><body style="margin:0"><iframe style="border:0; '
+            f'width:{PHONE_WIDTH}px; height:844px" srcdoc="{html.escape(measured)}">'
+            '</iframe></body></html>').encode("utf-8")
+
+
+class PhoneWidthTest(unittest.TestCase):
+    """The page at a phone's width (390 px) with every category enabled and names of 30
+    characters, the widest a pool can make it: every table fits, Points in sight."""
+
+    def test_every_table_fits_with_its_points_in_the_window(self):
+        directory = tempfile.mkdtemp(prefix="pucktally-phone-")
+        self.addCleanup(shutil.rmtree, directory)
+        people = ["Christopher Montgomery Smithso", "Alexandra Catherine Wellingtoo"]
+        players = [("Maximilian Alexander Fitzgeral", 1), ("Bartholomew Jefferson Oppenhei", 2),
+                   ("Konstantinos Papadopoulos Jrrr", 3)]
+        assert all(len(name) == 30 for name in people + [name for name, _ in players])
+        write_pool(directory, weights=[1] * 7, enabled=[1] * 7,
+                   persons=[(person, players, 3333) for person in people],
+                   players=[(name, team, [1111, 222, 333, 444, 555, 666, 777], team != 2, 4108)
+                            for name, team in players])
+        code, page, err = s.run("--format", "html", directory)
+        self.assertEqual((code, err), (0, ""))
+        measured_page = os.path.join(directory, "measured.html")
+        with open(measured_page, "wb") as out:
+            out.write(in_phone_frame(page))
+        dom = chromium("--window-size=600,900", "--dump-dom", "file://" + measured_page)
+        found = re.search(rb'<pre id="measured">(.*?)</pre>', dom)
+        self.assertIsNotNone(found, "the measuring script ran")
+        measured = json.loads(html.unescape(found.group(1).decode("utf-8")))
+        self.assertEqual(measured["window"], PHONE_WIDTH)
+        self.assertEqual(len(measured["points"]), 2 + len(people), "leaders, scorers, picks")
+        for right in measured["points"] + measured["tables"]:
+            self.assertIsNotNone(right, "every table has its Points header")
+            self.assertLessEqual(right, PHONE_WIDTH, measured)
+        self.assertLessEqual(measured["page"], PHONE_WIDTH, f"no sideways scrolling: {measured}")
 
 
 if __name__ == "__main__":

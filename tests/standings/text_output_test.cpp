@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Standings, ExpectedReports,
 
 TEST_F(StandingsTextTest, ByDefaultTheLeadersThenTheScorersThenThePersonAsked) {
   Save(PersonPool());
-  PrintPoolLeaders();
-  PrintTopScorers();
+  PrintPoolLeaders(thePool);
+  PrintTopScorers(thePool);
   const std::string leadersAndScorers = printer.Bytes();
   ASSERT_NE(leadersAndScorers, "");
   const CommandRun run = RunStandings({"--person", "ann lee", "."});
@@ -111,11 +111,25 @@ TEST_F(StandingsTextTest, ByDefaultTheLeadersThenTheScorersThenThePersonAsked) {
 
 TEST_F(StandingsTextTest, EveryPersonOneAfterTheOther) {
   Save(PersonPool());
-  for (int16_t person = 1; person <= thePool.personCount; ++person) PrintPersonReport(person);
+  for (int16_t person = 1; person <= thePool.personCount; ++person)
+    PrintPersonReport(thePool, PickPlayers(thePool), person);
   const CommandRun run = RunStandings({"--report", "people"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, printer.Bytes());
   EXPECT_TRUE(run.out.starts_with(ExpectedReport("person_all_categories.txt")));
+}
+
+// Written to a terminal, a raw escape in a name would retitle its window or clear it.
+TEST_F(StandingsTextTest, NamesHoldingOtherBytesAreWrittenWithQuestionMarksInTheirPlace) {
+  Save(HostileNamesPool());
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"--report", "people"}}) {
+    const CommandRun run = RunStandings(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(OnlyPlainLines(run.out));
+    EXPECT_NE(run.out.find(kPrintedHostileNames[0]), std::string::npos);
+    EXPECT_NE(run.out.find(kPrintedHostileNames[2]), std::string::npos);
+  }
 }
 
 TEST_F(StandingsTextTest, ThePoolOfAnotherDirectory) {

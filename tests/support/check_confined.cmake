@@ -15,9 +15,9 @@ if(LIBRARY STREQUAL "curses")
   set(include_pattern
     "#[ \t]*include[ \t]*(<(ncursesw/|ncurses/)?(n?curses|term|panel|form|menu|termcap|unctrl)\\.h>|\"(ncursesw/|ncurses/)?n?curses\\.h\")")
 elseif(LIBRARY STREQUAL "libcups")
-  # So that only the spooler's target needs libcups and a build without it loses nothing else.
-  set(owner "the print spooler device")
-  set(allowed printing/printer_spooler.cpp)
+  # Printing goes through the system's print tools: no source may need libcups to build.
+  set(owner "nothing: the print spooler is reached through its command-line tools")
+  set(allowed "")
   set(include_pattern "#[ \t]*include[ \t]*[<\"]cups/")
 else()
   message(FATAL_ERROR "no confinement known for '${LIBRARY}'")

@@ -1,4 +1,4 @@
-#include "pool/proper_case.h"
+#include "pool/names.h"
 
 std::string ProperCase(std::string_view text) {
   std::string result(text);
@@ -15,4 +15,11 @@ std::string ProperCase(std::string_view text) {
     }
   }
   return result;
+}
+
+int16_t FindPersonNamed(const PoolState& pool, std::string_view typed) {
+  const std::string name = ProperCase(typed);
+  for (int16_t number = 1; number <= pool.personCount; ++number)
+    if (pool.persons[number].name.Text() == name) return number;
+  return 0;
 }
