@@ -41,13 +41,6 @@ std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
          std::to_string(before->generation.parsed.sequence) + "]";
 }
 
-std::string Movement(const PersonMovement& move, bool isNew) {
-  if (isNew || move.isNew) return "new";
-  if (move.Places() > 0) return "up " + std::to_string(move.Places());
-  if (move.Places() < 0) return "down " + std::to_string(-move.Places());
-  return "same";
-}
-
 std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
   if (changes.players.empty()) return "Players: no change\n";
   std::string text = "Players:\n";
@@ -81,7 +74,7 @@ std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool 
     std::snprintf(line, sizeof line, "  %-28.30s %4d %6d   %4d %6d   %s\n",
                   std::string(pool.persons[person].name.Text()).c_str(), move.rankBefore,
                   move.pointsBefore, move.rankAfter, move.pointsAfter,
-                  Movement(move, first).c_str());
+                  (first ? "new" : MovementWords(move).c_str()));
     text += line;
   }
   return text;

@@ -2,6 +2,13 @@
 
 #include "pool/shared_ranks.h"
 
+std::string MovementWords(const PersonMovement& move) {
+  if (move.isNew) return "new";
+  if (move.Places() > 0) return "up " + std::to_string(move.Places());
+  if (move.Places() < 0) return "down " + std::to_string(-move.Places());
+  return "same";
+}
+
 OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before, const PoolState& after) {
   OneBased<PersonMovement, kMaxPersons> movement;
   const PersonRanks ranksBefore = SharedRanks(before), ranksAfter = SharedRanks(after);

@@ -5,6 +5,7 @@
 // the earlier pool does not hold under that number (by name) is new.
 
 #include <cstdint>
+#include <string>
 
 #include "pool/pool_state.h"
 
@@ -18,5 +19,8 @@ struct PersonMovement {
   // Places up (above 0) or down (below 0); none for a new person.
   int Places() const { return isNew ? 0 : rankBefore - rankAfter; }
 };
+
+// How a person moved, in words: "up 2", "down 1", "same" or "new".
+std::string MovementWords(const PersonMovement& move);
 
 OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before, const PoolState& after);

@@ -18,6 +18,12 @@ std::string SaveWord(GenerationKind kind) {
   return named ? std::string(KindWord(kind)) : "save";
 }
 
+// "the update of 22 Dec 2026, 21:40"
+std::string SaveOf(const StoredGeneration& generation) {
+  return "the " + (generation.note ? SaveWord(generation.note->kind) : "save") + " of " +
+         LocalSaveTime(generation.parsed.seconds);
+}
+
 PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
   PoolImage image;
   EncodePool(pool, image);
@@ -51,9 +57,8 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       ListSeason(TheFileOps()).value_or(std::vector<StoredGeneration>{});
   const PoolFingerprints fingerprints = FingerprintsOfPool(shown);
   const bool newestShown = !season.empty() && Holds(season.back(), fingerprints);
-  result.view.savedLine = newestShown ? "after the " + SaveWord(season.back().note->kind) +
-                                            " of " + LocalSaveTime(season.back().parsed.seconds)
-                                      : FilesSavedLine();
+  result.view.savedLine =
+      newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
   const StoredGeneration* earlier = nullptr;
   if (since) {
     earlier = FindGeneration(season, *since);
@@ -69,6 +74,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
   const std::optional<PoolState> before = PoolOf(*earlier);
   if (before) {
     result.view.movement = MovementSince(*before, shown);
+    result.view.sinceLine = SaveOf(*earlier);
   } else if (since) {
     result.problem = SeasonViewResult::Problem::DamagedGeneration;
     result.text = "generation " + earlier->name + " is damaged: its files do not match its fingerprints";

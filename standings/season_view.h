@@ -16,6 +16,8 @@ struct SeasonView {
   // Since the generation before the one shown (or the one asked for); none when the
   // season has no earlier one.
   std::optional<OneBased<PersonMovement, kMaxPersons>> movement;
+  // That generation, as "the update of 15 Dec 2026, 21:02".
+  std::string sinceLine;
 };
 
 struct SeasonViewResult {

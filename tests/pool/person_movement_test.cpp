@@ -41,6 +41,15 @@ TEST(PersonMovement, SharedRanksBeforeAndAfterAndThePointsGained) {
   }
 }
 
+TEST(PersonMovement, InWords) {
+  const auto movement = MovementSince(PoolOf({{"Al", 3}, {"Bo", 5}, {"Cy", 1}}),
+                                      PoolOf({{"Al", 9}, {"Bo", 5}, {"Cy", 2}, {"Di", 0}}));
+  EXPECT_EQ(MovementWords(movement[1]), "up 1");
+  EXPECT_EQ(MovementWords(movement[2]), "down 1");
+  EXPECT_EQ(MovementWords(movement[3]), "same");
+  EXPECT_EQ(MovementWords(movement[4]), "new");
+}
+
 TEST(PersonMovement, AnotherNameUnderANumberIsANewPerson) {
   const auto movement = MovementSince(PoolOf({{"Al", 3}}), PoolOf({{"Alan", 3}}));
   EXPECT_TRUE(movement[1].isNew);
