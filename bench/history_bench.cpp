@@ -85,8 +85,8 @@ void Update(int round) {
 }
 
 fs::path ScratchFolder(const char* what) {
-  std::string pattern = (fs::temp_directory_path() / ("pucktally-bench-" + std::string(what) +
-                                                      "-XXXXXX")).string();
+  std::string pattern =
+      (fs::temp_directory_path() / ("pucktally-bench-" + std::string(what) + "-XXXXXX")).string();
   if (mkdtemp(pattern.data()) == nullptr) std::exit(1);
   return pattern;
 }
@@ -127,7 +127,8 @@ double RunList(const std::string& command, const fs::path& folder) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   const Clock::time_point start = Clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, command.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) != 0)
+  if (posix_spawn(&child, command.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) !=
+      0)
     std::exit(1);
   int status = 0;
   waitpid(child, &status, 0);
@@ -168,8 +169,10 @@ void TimeTheList(const std::string& command) {
     lists.push_back(RunList(command, season));
     reads.push_back(ReadEveryFileOnce(season, bytes));
   }
-  std::printf("(h2) pucktally-history list, a season of %d generations of the largest pool "
-              "(median of %d)\n", kGenerations, kLists);
+  std::printf(
+      "(h2) pucktally-history list, a season of %d generations of the largest pool "
+      "(median of %d)\n",
+      kGenerations, kLists);
   std::printf("     the command, start to end:   %7.2f ms (target under 100)\n", Median(lists));
   std::printf("     reading its %d files once:  %7.2f ms (%zu bytes, in this process)\n",
               4 * kGenerations, Median(reads), bytes);

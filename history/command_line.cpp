@@ -73,11 +73,10 @@ HistoryCommandLine Checked(HistoryRequest request, const std::vector<std::string
   request.verb = row->verb;
   request.operands.assign(words.begin() + 1, words.end());
   const size_t count = request.operands.size();
-  if (request.team && request.verb != HistoryVerb::Correct)
-    return Refused("--team is for correct");
+  if (request.team && request.verb != HistoryVerb::Correct) return Refused("--team is for correct");
   if (count < row->fewest)
     return Refused(std::string(row->word) +
-                   (request.verb == HistoryVerb::Correct ? " needs a player and CATEGORY=COUNT"
+                   (request.verb == HistoryVerb::Correct   ? " needs a player and CATEGORY=COUNT"
                     : request.verb == HistoryVerb::Restore ? " needs a generation"
                                                            : " needs a team"));
   if (count > row->most)

@@ -15,14 +15,13 @@ struct PlayerChange {
   int points = 0;           // after less before
 };
 
-
 struct PoolChanges {
   // False when the two are not pools of one season (other counts of people or players):
   // nothing else is then compared.
   bool comparable = true;
-  std::vector<PlayerChange> players;  // in roster order
-  long eventsAdded = 0;               // the counts that grew, summed
-  long eventsTakenAway = 0;           // the counts that were lowered, summed
+  std::vector<PlayerChange> players;                   // in roster order
+  long eventsAdded = 0;                                // the counts that grew, summed
+  long eventsTakenAway = 0;                            // the counts that were lowered, summed
   std::vector<int16_t> teamsEliminated, teamsPutBack;  // in team order
   int totalsChanged = 0;
   OneBased<PersonMovement, kMaxPersons> people;  // 1 to personCount

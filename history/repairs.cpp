@@ -5,9 +5,9 @@
 #include <variant>
 
 #include "history/pool_changes.h"
+#include "pool/names.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
-#include "pool/names.h"
 #include "pool/teams.h"
 
 namespace {
@@ -65,7 +65,8 @@ struct Setting {
 };
 
 // CATEGORY=COUNT words, or the refusal of the first that is not one.
-std::variant<std::vector<Setting>, std::string> ReadSettings(const std::vector<std::string>& words) {
+std::variant<std::vector<Setting>, std::string> ReadSettings(
+    const std::vector<std::string>& words) {
   std::vector<Setting> settings;
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
@@ -75,10 +76,11 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(const std::vector<s
     if (!category)
       return "unknown category '" + name +
              "' (goals, assists, unassisted, short-handed, power-play, overtime, shutouts)";
-    if (!thePool.rules.enabled[*category])
-      return "this pool does not count " + name;
-    const std::optional<int> count = WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
-    if (!count) return "the count of " + name + " must be a whole number from 0 to 32767: '" + word + "'";
+    if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
+    const std::optional<int> count =
+        WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
+    if (!count)
+      return "the count of " + name + " must be a whole number from 0 to 32767: '" + word + "'";
     settings.push_back({*category, static_cast<int16_t>(*count)});
   }
   return settings;
@@ -104,11 +106,11 @@ RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std
   const std::vector<int16_t> found = PlayersNamed(playerName, teamNumber);
   if (found.empty())
     return Refusal("no player '" + std::string(playerName) + "'" +
-                   (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) +
-                   " in this pool");
+                   (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
   if (found.size() > 1) {
     std::string teams;
-    for (int16_t number : found) teams += (teams.empty() ? "" : ", ") + TeamCode(thePool.players[number].team);
+    for (int16_t number : found)
+      teams += (teams.empty() ? "" : ", ") + TeamCode(thePool.players[number].team);
     return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
                    "): say which with --team");
   }
@@ -142,7 +144,7 @@ RepairOutcome SetTeamInPlay(std::string_view teamWord, bool inPlay) {
   if (changed == 0) return {};
   const TeamRow& row = LookupTeam(*team);
   return RepairOutcome{{std::string(inPlay ? "put back " : "eliminated ") +
-                            std::string(row.teamCode) + " (" + std::string(row.teamName) + "), " +
-                            std::to_string(changed) + (changed == 1 ? " player" : " players")},
+                        std::string(row.teamCode) + " (" + std::string(row.teamName) + "), " +
+                        std::to_string(changed) + (changed == 1 ? " player" : " players")},
                        ""};
 }

@@ -12,12 +12,12 @@
 #include "history/season.h"
 #include "history/season_text.h"
 #include "pool/file_ops.h"
-#include "pool/save_protocol.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
 #include "pool/pool_lock.h"
 #include "pool/pool_state.h"
+#include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
 
 namespace {
@@ -176,9 +176,9 @@ int PutBack(const HistoryRequest& request) {
   }
   const SeasonEntry* entry = WholeGeneration(*season, word, status);
   if (entry == nullptr) return status;
-  const std::string which = std::to_string(entry->generation.parsed.sequence) + ", " +
-                            entry->generation.name + " (" + KindWord(entry->generation.note->kind).data() +
-                            " of " + SavedAt(*entry) + ")";
+  const std::string which =
+      std::to_string(entry->generation.parsed.sequence) + ", " + entry->generation.name + " (" +
+      std::string(KindWord(entry->generation.note->kind)) + " of " + SavedAt(*entry) + ")";
   if (entry->generation.note->fingerprints == live) {
     Say("The pool is already generation " + which + ": nothing changed.\n");
     return kHistoryDone;

@@ -36,8 +36,8 @@ std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
   if (before == nullptr || !note || note->loaded.empty() || note->loaded == before->generation.name)
     return {};
   const SeasonEntry* loaded = FindGeneration(season, note->loaded);
-  return " [made from " + (loaded ? std::to_string(loaded->generation.parsed.sequence)
-                                  : note->loaded) + ", not " +
+  return " [made from " +
+         (loaded ? std::to_string(loaded->generation.parsed.sequence) : note->loaded) + ", not " +
          std::to_string(before->generation.parsed.sequence) + "]";
 }
 
@@ -66,8 +66,9 @@ std::string TeamLine(const char* title, const std::vector<int16_t>& teams) {
 }
 
 std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool first) {
-  std::string text = "People:                          before        after\n"
-                     "                               rank points   rank points   move\n";
+  std::string text =
+      "People:                          before        after\n"
+      "                               rank points   rank points   move\n";
   for (int16_t person = 1; person <= pool.personCount; ++person) {
     const PersonMovement& move = changes.people[person];
     char line[96];
@@ -110,7 +111,8 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry) {
                      entry.generation.name + ": " + KindOf(entry) + " of " + SavedAt(entry) +
                      MadeFromMark(season, entry) + "\n";
   if (entry.generation.note)
-    for (const std::string& change : entry.generation.note->changes) text += "Recorded: " + change + "\n";
+    for (const std::string& change : entry.generation.note->changes)
+      text += "Recorded: " + change + "\n";
   const SeasonEntry* before = EntryBefore(season, entry);
   const PoolState& after = *entry.pool;
   const PoolState& start = before && before->pool ? *before->pool : after;

@@ -24,7 +24,8 @@ int NumberOf(std::string_view digits) {
 std::string TimeStamp(SaveTime time) {
   using namespace std::chrono;
   const auto sinceEpoch = duration_cast<milliseconds>(time.time_since_epoch());
-  const std::time_t seconds = static_cast<std::time_t>(floor<std::chrono::seconds>(sinceEpoch).count());
+  const std::time_t seconds =
+      static_cast<std::time_t>(floor<std::chrono::seconds>(sinceEpoch).count());
   const int millis = static_cast<int>(sinceEpoch.count() - seconds * 1000LL);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
@@ -36,7 +37,7 @@ std::string TimeStamp(SaveTime time) {
 
 std::string LocalSaveTime(std::time_t seconds) {
   static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[40];

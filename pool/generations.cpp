@@ -144,9 +144,8 @@ std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
   for (const std::string& name : names)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
       season.push_back({name, *parsed, ReadNote(files, InHistory(name))});
-  std::sort(season.begin(), season.end(), [](const auto& a, const auto& b) {
-    return a.parsed.sequence < b.parsed.sequence;
-  });
+  std::sort(season.begin(), season.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
   return season;
 }
 
@@ -165,8 +164,8 @@ GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation
                               PoolImage& image) {
   if (!generation.note) return GenerationRead::Damaged;
   for (int part = 0; part < kPartCount; ++part) {
-    const std::optional<Bytes> bytes = ReadUpTo(
-        files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
+    const std::optional<Bytes> bytes =
+        ReadUpTo(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
     if (!bytes || bytes->size() != kPartBytes[part]) return GenerationRead::Damaged;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }
@@ -193,11 +192,9 @@ bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
-  const bool beforeIsNewest =
-      !season->empty() && season->back().note && before &&
-      season->back().note->fingerprints == FingerprintsOf(*before);
-  if (before && !beforeIsNewest && !Keep(files, *season, now, *before, FoundNote()))
-    return false;
+  const bool beforeIsNewest = !season->empty() && season->back().note && before &&
+                              season->back().note->fingerprints == FingerprintsOf(*before);
+  if (before && !beforeIsNewest && !Keep(files, *season, now, *before, FoundNote())) return false;
   GenerationNote note;
   note.kind = request.kind;
   note.changes = request.changes;

@@ -53,8 +53,7 @@ enum class GenerationRead { Whole, Damaged };
 // The copy of the pool into image. Damaged when the note is unreadable, or a file is
 // missing, of the wrong size or does not match its fingerprint: such a generation is
 // never to be put back.
-GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
-                              PoolImage& image);
+GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation, PoolImage& image);
 
 // The pool a program has in memory is this one (it loaded it; a save notes what it saved),
 // so that the generation it was made from can be named when it saves.

@@ -9,7 +9,8 @@ std::string MovementWords(const PersonMovement& move) {
   return "same";
 }
 
-OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before, const PoolState& after) {
+OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before,
+                                                    const PoolState& after) {
   OneBased<PersonMovement, kMaxPersons> movement;
   const PersonRanks ranksBefore = SharedRanks(before), ranksAfter = SharedRanks(after);
   for (int i = 1; i <= after.personCount; ++i) {

@@ -23,4 +23,5 @@ struct PersonMovement {
 // How a person moved, in words: "up 2", "down 1", "same" or "new".
 std::string MovementWords(const PersonMovement& move);
 
-OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before, const PoolState& after);
+OneBased<PersonMovement, kMaxPersons> MovementSince(const PoolState& before,
+                                                    const PoolState& after);

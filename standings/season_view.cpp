@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "pool/file_ops.h"
-#include "pool/save_protocol.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
+#include "pool/save_protocol.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       ListSeason(TheFileOps()).value_or(std::vector<StoredGeneration>{});
   const PoolFingerprints fingerprints = FingerprintsOfPool(shown);
   const bool newestShown = !season.empty() && Holds(season.back(), fingerprints);
-  result.view.savedLine =
-      newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
+  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
   const StoredGeneration* earlier = nullptr;
   if (since) {
     earlier = FindGeneration(season, *since);
@@ -77,7 +76,8 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
     result.view.sinceLine = SaveOf(*earlier);
   } else if (since) {
     result.problem = SeasonViewResult::Problem::DamagedGeneration;
-    result.text = "generation " + earlier->name + " is damaged: its files do not match its fingerprints";
+    result.text =
+        "generation " + earlier->name + " is damaged: its files do not match its fingerprints";
   }
   return result;
 }

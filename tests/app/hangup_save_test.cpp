@@ -39,8 +39,7 @@ TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
   NotePoolChanged();
   KeepCompletedPool();
   EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
-  EXPECT_EQ(GenerationsKept(),
-            (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
 }
 
 }  // namespace

@@ -61,9 +61,11 @@ class RepairsTest : public ::testing::Test {
 };
 
 TEST_F(RepairsTest, ACorrectionSetsTheCountsAndRecomputesPointsAndEveryTotal) {
-  const RepairOutcome outcome = CorrectCounts("bo orr", std::string("bos"), {"goals=1", "assists=3"});
+  const RepairOutcome outcome =
+      CorrectCounts("bo orr", std::string("bos"), {"goals=1", "assists=3"});
   EXPECT_EQ(outcome.refusal, "");
-  EXPECT_EQ(outcome.changes, std::vector<std::string>{"Bo Orr (BOS): goals 10 -> 1, assists 0 -> 3"});
+  EXPECT_EQ(outcome.changes,
+            std::vector<std::string>{"Bo Orr (BOS): goals 10 -> 1, assists 0 -> 3"});
   PoolState expected = RepairPool();
   expected.players[2].stats[StatCategory::Goals] = 1;
   expected.players[2].stats[StatCategory::Assists] = 3;
@@ -97,22 +99,48 @@ struct RefusedCorrection {
 };
 
 const RefusedCorrection kRefusedCorrections[] = {
-    {"unknown player", "Ed Nobody", std::nullopt, {"goals=1"}, "no player 'Ed Nobody' in this pool"},
-    {"player not on that team", "Di Tam", "TOR", {"goals=1"}, "no player 'Di Tam' on TOR in this pool"},
-    {"name on two teams without a team", "bo orr", std::nullopt, {"goals=1"},
+    {"unknown player",
+     "Ed Nobody",
+     std::nullopt,
+     {"goals=1"},
+     "no player 'Ed Nobody' in this pool"},
+    {"player not on that team",
+     "Di Tam",
+     "TOR",
+     {"goals=1"},
+     "no player 'Di Tam' on TOR in this pool"},
+    {"name on two teams without a team",
+     "bo orr",
+     std::nullopt,
+     {"goals=1"},
      "bo orr plays for several teams in this pool (TOR, BOS): say which with --team"},
     {"unknown team", "Bo Orr", "XYZ", {"goals=1"}, "unknown team 'XYZ'"},
     {"team number out of range", "Bo Orr", "25", {"goals=1"}, "unknown team '25'"},
-    {"category not counted", "Di Tam", std::nullopt, {"goals=1", "shutouts=1"},
+    {"category not counted",
+     "Di Tam",
+     std::nullopt,
+     {"goals=1", "shutouts=1"},
      "this pool does not count shutouts"},
-    {"unknown category", "Di Tam", std::nullopt, {"points=1"},
+    {"unknown category",
+     "Di Tam",
+     std::nullopt,
+     {"points=1"},
      "unknown category 'points' (goals, assists, unassisted, short-handed, power-play, overtime, "
      "shutouts)"},
-    {"count above the range", "Di Tam", std::nullopt, {"goals=32768"},
+    {"count above the range",
+     "Di Tam",
+     std::nullopt,
+     {"goals=32768"},
      "the count of goals must be a whole number from 0 to 32767: 'goals=32768'"},
-    {"count below the range", "Di Tam", std::nullopt, {"goals=-1"},
+    {"count below the range",
+     "Di Tam",
+     std::nullopt,
+     {"goals=-1"},
      "the count of goals must be a whole number from 0 to 32767: 'goals=-1'"},
-    {"count not a number", "Di Tam", std::nullopt, {"goals=3x"},
+    {"count not a number",
+     "Di Tam",
+     std::nullopt,
+     {"goals=3x"},
      "the count of goals must be a whole number from 0 to 32767: 'goals=3x'"},
     {"no equals sign", "Di Tam", std::nullopt, {"goals"}, "'goals' is not CATEGORY=COUNT"},
 };
@@ -147,9 +175,18 @@ TEST_F(RepairsTest, ATeamTakenOutAndPutBackTouchesOnlyItsPlayersFlags) {
 
 TEST(TeamNamed, ANumberOrACodeInAnyCase) {
   const std::pair<const char*, std::optional<int16_t>> cases[] = {
-      {"1", 1}, {"24", 24}, {"012", 12}, {"TOR", 1}, {"tam", 24}, {"Nyi", 16},
-      {"0", std::nullopt}, {"25", std::nullopt}, {"", std::nullopt}, {"TORO", std::nullopt},
-      {"-1", std::nullopt}, {"???", std::nullopt},
+      {"1", 1},
+      {"24", 24},
+      {"012", 12},
+      {"TOR", 1},
+      {"tam", 24},
+      {"Nyi", 16},
+      {"0", std::nullopt},
+      {"25", std::nullopt},
+      {"", std::nullopt},
+      {"TORO", std::nullopt},
+      {"-1", std::nullopt},
+      {"???", std::nullopt},
   };
   for (const auto& [word, team] : cases) EXPECT_EQ(TeamNamed(word), team) << word;
 }

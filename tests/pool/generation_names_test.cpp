@@ -68,8 +68,9 @@ TEST(GenerationNotes, ComeBackAsTheyWereWritten) {
             "change: Ann Lee (TOR): goals 10 -> 1\n"
             "change: Bob Orr (BOS): assists 3 -> 4\n");
   EXPECT_EQ(ParseNote(NoteText(note)), note);
-  for (GenerationKind kind : {GenerationKind::Setup, GenerationKind::Update, GenerationKind::Undo,
-                              GenerationKind::Restore, GenerationKind::Found, GenerationKind::Saved}) {
+  for (GenerationKind kind :
+       {GenerationKind::Setup, GenerationKind::Update, GenerationKind::Undo,
+        GenerationKind::Restore, GenerationKind::Found, GenerationKind::Saved}) {
     GenerationNote plain;
     plain.kind = kind;
     EXPECT_EQ(ParseNote(NoteText(plain)), plain) << KindWord(kind);

@@ -44,7 +44,8 @@ std::vector<StoredGeneration> Season() {
 
 std::vector<Bytes> FilesOfGeneration(const std::string& folder, const std::string& name) {
   std::vector<Bytes> files;
-  for (const char* part : kPoolFileNames) files.push_back(ReadWholeFile(folder + "/" + name + "/" + part));
+  for (const char* part : kPoolFileNames)
+    files.push_back(ReadWholeFile(folder + "/" + name + "/" + part));
   return files;
 }
 
@@ -168,9 +169,24 @@ TEST_F(GenerationStoreTest, ALiveFileWrittenInPlaceChangesNoGenerationAndAChange
   EXPECT_TRUE(FilesOfGeneration("history", season[0].name) == FilesOf(Step(1)));
   const std::string copy = "history/" + season[0].name + "/PART4.PLX";
   const std::vector<std::pair<std::string, Bytes>> spoilings = {
-      {"a byte changed", [&] { Bytes b = FilesOf(Step(1))[3]; b[40] ^= 1; return b; }()},
-      {"cut short", [&] { Bytes b = FilesOf(Step(1))[3]; b.pop_back(); return b; }()},
-      {"one byte more", [&] { Bytes b = FilesOf(Step(1))[3]; b.push_back(0); return b; }()},
+      {"a byte changed",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b[40] ^= 1;
+         return b;
+       }()},
+      {"cut short",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b.pop_back();
+         return b;
+       }()},
+      {"one byte more",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b.push_back(0);
+         return b;
+       }()},
   };
   for (const auto& [what, bytes] : spoilings) {
     WriteWholeFile(copy, bytes);

@@ -26,9 +26,8 @@ TEST(PersonMovement, SharedRanksBeforeAndAfterAndThePointsGained) {
   };
   const Expected expected[] = {
       {false, 1, 2, 0, -1},  // Al: passed by Bo, Di ties him
-      {false, 2, 1, 7, 1},
-      {false, 2, 4, 0, -2},
-      {false, 4, 2, 9, 2},   // Di shares the second rank with Al
+      {false, 2, 1, 7, 1},  {false, 2, 4, 0, -2},
+      {false, 4, 2, 9, 2},  // Di shares the second rank with Al
       {true, 0, 5, 4, 0},
   };
   for (int i = 1; i <= after.personCount; ++i) {

@@ -154,7 +154,8 @@ std::vector<KeptGeneration> GenerationsKept() {
   for (const StoredGeneration& generation : *season) {
     std::vector<Bytes> copies;
     for (const char* name : kPoolFileNames)
-      copies.push_back(ReadWholeFile(std::string(kHistoryFolder) + "/" + generation.name + "/" + name));
+      copies.push_back(
+          ReadWholeFile(std::string(kHistoryFolder) + "/" + generation.name + "/" + name));
     kept.push_back({generation.note ? std::string(KindWord(generation.note->kind)) : "unreadable",
                     copies == PoolFilesOnDisk()});
   }

@@ -22,7 +22,8 @@ TEST(SharedRanks, EqualTotalsShareARankAndTheNextRankSkipsTheirNumber) {
   for (const Case& c : cases) {
     PoolState pool;
     pool.personCount = static_cast<int16_t>(c.totals.size());
-    for (size_t i = 0; i < c.totals.size(); ++i) pool.persons[static_cast<int>(i) + 1].points = c.totals[i];
+    for (size_t i = 0; i < c.totals.size(); ++i)
+      pool.persons[static_cast<int>(i) + 1].points = c.totals[i];
     const PersonRanks ranks = SharedRanks(pool);
     std::vector<int16_t> got;
     for (int i = 1; i <= pool.personCount; ++i) got.push_back(ranks[i]);

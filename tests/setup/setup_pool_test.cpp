@@ -207,7 +207,8 @@ TEST_F(FailedSetupSave, ShowsTheErrorClosesThePanelAndQuitWritesThePool) {
 // The season starts with the save that finally writes the pool set up.
 TEST_F(FailedSetupSave, TheSaveAtQuitIsKeptAsTheSetupOfANewSeason) {
   // A pool of an earlier season, without history, put there past the failing calls.
-  for (int part = 0; part < 4; ++part) WriteWholeFile(kPoolFileNames[part], FilesOf(SmallPool())[part]);
+  for (int part = 0; part < 4; ++part)
+    WriteWholeFile(kPoolFileNames[part], FilesOf(SmallPool())[part]);
   ChooseQuit();
   RunMainMenu();
   EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"setup", true}}));

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--format=csv", "--report=scorers", "here"},
                  {Csv, Scorers, {}, "here", {}}},
         LineCase{"the page", {"--format", "html"}, {Html, Every, {}, ".", {}}},
-        LineCase{"a person with a blank", {"--person", "Ann Lee"}, {Text, Every, "Ann Lee", ".", {}}},
+        LineCase{
+            "a person with a blank", {"--person", "Ann Lee"}, {Text, Every, "Ann Lee", ".", {}}},
         LineCase{"an empty person", {"--person="}, {Text, Every, "", ".", {}}},
         LineCase{"the later of two formats",
                  {"--format", "html", "--format", "text"},

@@ -3,7 +3,6 @@
 #include "standings/season_view.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -93,7 +92,8 @@ TEST_F(SeasonViewTest, SinceAGenerationAskedForByNumberOrName) {
   std::filesystem::resize_file("history/" + first + "/PART3.PLX", 100);
   const SeasonViewResult damaged = ViewOfSeason(WithLead(3), std::string("1"));
   EXPECT_EQ(damaged.problem, SeasonViewResult::Problem::DamagedGeneration);
-  EXPECT_EQ(damaged.text, "generation " + first + " is damaged: its files do not match its fingerprints");
+  EXPECT_EQ(damaged.text,
+            "generation " + first + " is damaged: its files do not match its fingerprints");
 }
 
 }  // namespace
