@@ -108,7 +108,7 @@ void CompareSaves() {
     with.push_back(MsSince(start));
   }
   const double ratio = Median(with) / Median(without);
-  std::printf("(h1) a save of the largest pool, %d of each taken in turns (median, fastest)\n",
+  std::printf("(i) a save of the largest pool, %d of each taken in turns (median, fastest)\n",
               kSaves);
   std::printf("     without its generation: %7.2f ms (%.2f)\n", Median(without),
               *std::min_element(without.begin(), without.end()));
@@ -170,7 +170,7 @@ void TimeTheList(const std::string& command) {
     reads.push_back(ReadEveryFileOnce(season, bytes));
   }
   std::printf(
-      "(h2) pucktally-history list, a season of %d generations of the largest pool "
+      "(j) pucktally-history list, a season of %d generations of the largest pool "
       "(median of %d)\n",
       kGenerations, kLists);
   std::printf("     the command, start to end:   %7.2f ms (target under 100)\n", Median(lists));
