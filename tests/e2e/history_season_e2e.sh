@@ -77,6 +77,12 @@ for i in "${!expected[@]}"; do
   done
   [ "$(kind_of "${kept[i]}")" = "$kind" ] || fail "generation $((i + 1)) is a $(kind_of "${kept[i]}")"
 done
+# The standings read a generation as they read a pool folder: the setup's, all at 0.
+standings=$(dirname "$history")/pucktally-standings
+"$standings" --format csv --report leaders "$pool/history/${kept[0]}" >"$work/out" ||
+  fail "the standings of the first generation"
+[ "$(cut -d, -f3 "$work/out" | tr -d '\r' | sort -u | tr '\n' ' ')" = "0 Points " ] ||
+  fail "the first generation's leaders: $(cat "$work/out")"
 run_history list
 [ "$(awk '{print $1 " " $7}' "$work/out" | tr '\n' ' ')" = \
   "1 setup 2 update 3 update 4 correction 5 correction 6 update 7 undo 8 restore " ] ||
