@@ -96,11 +96,11 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes) {
                       kHistoryNoUsablePool);
   }
   for (const std::string& change : changes) Say(change + "\n");
-  const std::optional<Season> season = ReadSeason();
-  if (season && !season->empty() && season->back().generation.note &&
-      season->back().generation.note->fingerprints == FingerprintsOfPool(thePool)) {
-    Say("Saved; kept as generation " + std::to_string(season->back().generation.parsed.sequence) +
-        ", " + season->back().generation.name + ".\n");
+  const std::optional<std::vector<StoredGeneration>> season = ListSeason(TheFileOps());
+  if (season && !season->empty() && season->back().note &&
+      season->back().note->fingerprints == FingerprintsOfPool(thePool)) {
+    Say("Saved; kept as generation " + std::to_string(season->back().parsed.sequence) + ", " +
+        season->back().name + ".\n");
     return kHistoryDone;
   }
   Say("Saved; its generation could not be kept now: the next save keeps it.\n");
