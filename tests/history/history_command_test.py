@@ -199,6 +199,26 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertEqual(snapshot(self.folder), before)
         self.assertIn("DAMAGED", run(self.folder, "list")[1].splitlines()[0])
 
+    def test_a_save_whose_generation_cannot_be_kept_stands_and_the_next_keeps_it(self):
+        blocker = os.path.join(self.folder, "history")
+        with open(blocker, "w") as file:  # no folder can be made under that name
+            file.write("not a folder\n")
+        code, out, err = run(self.folder, "eliminate", "BOS")
+        self.assertEqual((code, err), (0, ""))
+        self.assertTrue(out.endswith("Saved; its generation could not be kept now: the next save "
+                                     "keeps it.\n"), out)
+        self.players[1][3] = False
+        model = tempfile.mkdtemp(prefix="pucktally-model-")
+        self.addCleanup(shutil.rmtree, model)
+        self.write_model(model)
+        self.assertEqual(pool_bytes(self.folder), pool_bytes(model), "the save stands")
+        os.remove(blocker)
+        self.assertEqual(run(self.folder, "reinstate", "BOS")[0], 0)
+        names = generations(self.folder)
+        self.assertEqual([kind_of(self.folder, n) for n in names], ["found", "correction"])
+        self.assertEqual(pool_bytes(os.path.join(self.folder, "history", names[0])),
+                         pool_bytes(model), "the pool found on disk kept first")
+
     def test_a_live_file_written_in_place_changes_no_generation(self):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
         kept = pool_bytes(os.path.join(self.folder, "history", generations(self.folder)[-1]))
