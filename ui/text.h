@@ -1,5 +1,5 @@
 #pragma once
-// Small text services of the toolkit.
+// Numbers as text and back, as the screens and the printed reports write them.
 
 #include <string>
 #include <string_view>
