@@ -63,8 +63,12 @@ std::optional<GenerationName> ParseGenerationName(std::string_view name) {
   if (!AllDigits(date) || !AllDigits(clock) || !AllDigits(millis) || !AllDigits(sequence) ||
       sequence.size() > 9)
     return std::nullopt;
+  // The clock's own range ends in 2262; a name from before the epoch or after this is
+  // no save's.
+  const int year = NumberOf(date.substr(0, 4));
+  if (year < 1970 || year > 2200) return std::nullopt;
   std::tm utc{};
-  utc.tm_year = NumberOf(date.substr(0, 4)) - 1900;
+  utc.tm_year = year - 1900;
   utc.tm_mon = NumberOf(date.substr(4, 2)) - 1;
   utc.tm_mday = NumberOf(date.substr(6, 2));
   utc.tm_hour = NumberOf(clock.substr(0, 2));

@@ -50,6 +50,8 @@ TEST(GenerationNames, OnlyTheNamesMadeAsGenerationsAreRead) {
       ".20261222T214005.123Z-0001.partial",
       "20261222t214005.123Z-0001",
       "20261222T214005.123Z-1234567890",
+      "00001222T214005.123Z-0001",  // outside the clock's range
+      "99991222T214005.123Z-0001",
   };
   for (const char* name : others) EXPECT_FALSE(ParseGenerationName(name)) << name;
 }
