@@ -1,5 +1,6 @@
 #include "pool/generation_note.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -63,7 +64,12 @@ std::string NoteText(const GenerationNote& note) {
     text += hex;
   }
   text += "\n";
-  for (const std::string& change : note.changes) text += "change: " + change + "\n";
+  // A line each: a name from a damaged pool may hold any byte, a line break too.
+  for (std::string change : note.changes) {
+    std::replace_if(
+        change.begin(), change.end(), [](char c) { return c == '\n'; }, ' ');
+    text += "change: " + change + "\n";
+  }
   return text;
 }
 

@@ -24,7 +24,7 @@ struct GenerationNote {
   GenerationKind kind = GenerationKind::Saved;
   std::string loaded;  // empty when the saving program had loaded none
   PoolFingerprints fingerprints{};
-  std::vector<std::string> changes;  // one line each, no line break in any
+  std::vector<std::string> changes;  // one line each; a line break in one is written as a blank
   bool operator==(const GenerationNote&) const = default;
 };
 

@@ -79,6 +79,15 @@ TEST(GenerationNotes, ComeBackAsTheyWereWritten) {
   }
 }
 
+TEST(GenerationNotes, AChangeStaysOnItsLine) {
+  GenerationNote note;
+  note.kind = GenerationKind::Correction;
+  note.changes = {"Odd\nName (TOR): goals 1 -> 2"};
+  const std::optional<GenerationNote> read = ParseNote(NoteText(note));
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->changes, std::vector<std::string>{"Odd Name (TOR): goals 1 -> 2"});
+}
+
 TEST(GenerationNotes, ATextThatIsNotAWholeNoteIsRefused) {
   const std::string fingerprints =
       "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\n";
