@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/program_saves.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 
@@ -18,5 +20,6 @@ bool SaveCompletedUpdate(int graceLeftMs) {
   // An update interrupted half way must not reach the disk.
   thePool = CompletedPool();
   const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);
-  return SavePoolFiles(thePool, {wait}) != SaveOutcome::Busy;
+  const GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
+  return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/framing_screens.h"
+#include "app/program_saves.h"
 #include "app/run_state.h"
 #include "dialogs/pool_file_dialogs.h"
 #include "dialogs/program_menu.h"
@@ -32,7 +33,10 @@ constexpr const char* kNoPool = "No File loaded! Hit any key to return to Main M
 void QuitPucktally() {
   RequestQuit();
   ShowExitScreen();
-  if (poolChanged) SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds);
+  if (poolChanged) {
+    const GenerationRequest update = ProgramSaveRequest(GenerationKind::Update);
+    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update)) NoteSetupSaved(true);
+  }
 }
 
 void LoadSavedPool() {
@@ -46,6 +50,8 @@ void LoadSavedPool() {
 void SetupNewPool() {
   SetupPool();
   NotePoolInMemory();
+  // Only a failed save leaves the pool just set up marked changed.
+  NoteSetupSaved(!poolChanged);
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{

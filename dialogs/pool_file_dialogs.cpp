@@ -73,9 +73,10 @@ bool LoadPoolShowingProblems(PoolState& loaded) {
   return false;
 }
 
-bool SavePoolShowingProblems(int lockWaitMilliseconds) {
+bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep) {
   WaitOnScreen wait;
-  if (SavePoolFiles(thePool, {lockWaitMilliseconds, &wait}) == SaveOutcome::Saved) return true;
+  if (SavePoolFiles(thePool, {lockWaitMilliseconds, &wait}, keep) == SaveOutcome::Saved)
+    return true;
   ShowProblem(wait, kSaveErrorMessage);
   return false;
 }

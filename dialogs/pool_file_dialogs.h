@@ -17,6 +17,9 @@ inline constexpr int kQuitSaveLockWaitMilliseconds = 30000;
 // reading. Please check drive.".
 bool LoadPoolShowingProblems(PoolState& loaded);
 
-// Saves thePool; when that fails shows "Error while saving. Please check drive." and the
-// old set of files stays as it was. True when the new set is saved.
-bool SavePoolShowingProblems(int lockWaitMilliseconds);
+struct GenerationRequest;
+
+// Saves thePool, kept in the history as `keep` asks; when that fails shows "Error while
+// saving. Please check drive." and the old set of files stays as it was. True when the
+// new set is saved.
+bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep = nullptr);

@@ -1,5 +1,6 @@
 #include "pool/file_ops.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -93,12 +95,7 @@ class RealFiles : public FileOps {
     return unlink(name.c_str()) == 0 || errno == ENOENT;
   }
 
-  bool SyncDirectory() override {
-    const int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory < 0) return false;
-    const bool synced = Sync(directory);
-    return Close(directory) && synced;
-  }
+  bool SyncDirectory() override { return SyncFolder("."); }
 
   bool Identify(const std::string& name, FileIdentity& identity) override {
     struct stat facts;
@@ -149,6 +146,34 @@ class RealFiles : public FileOps {
       default:
         return LockAttempt::Failed;
     }
+  }
+
+  // With the permissions of any new folder (0777 less the umask).
+  bool MakeFolder(const std::string& name) override { return mkdir(name.c_str(), 0777) == 0; }
+
+  bool ListFolder(const std::string& name, std::vector<std::string>& names) override {
+    DIR* folder = opendir(name.c_str());
+    if (folder == nullptr) return false;
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = readdir(folder)) {
+      const std::string_view entryName = entry->d_name;
+      if (entryName != "." && entryName != "..") names.emplace_back(entryName);
+    }
+    const bool complete = errno == 0;
+    closedir(folder);
+    return complete;
+  }
+
+  bool RemoveFolder(const std::string& name) override {
+    return rmdir(name.c_str()) == 0 || errno == ENOENT;
+  }
+
+  bool SyncFolder(const std::string& name) override {
+    const int folder = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool synced = Sync(folder);
+    return Close(folder) && synced;
   }
 };
 

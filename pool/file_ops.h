@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 // Whether a file is there; Unknown when the system could not tell.
 enum class Presence { Absent, Present, Unknown };
@@ -81,6 +82,18 @@ class FileOps {
   virtual LockAttempt TryShareLock(int file) = 0;
   // Lets the time pass, on a clock that is not set back or forth with the time of day.
   virtual void Pause(int milliseconds) = 0;
+
+  // Folders, for the history of the pool kept beside its files. Names are relative to
+  // the current directory, like the files' names.
+  // Creates a new folder; false when that fails, also when the name is taken.
+  virtual bool MakeFolder(const std::string& name) = 0;
+  // The names in the folder (without "." and ".."), in no order; false when it cannot
+  // be listed.
+  virtual bool ListFolder(const std::string& name, std::vector<std::string>& names) = 0;
+  // Removes an empty folder; true when it is gone afterwards, also when it was never there.
+  virtual bool RemoveFolder(const std::string& name) = 0;
+  // Waits until the names created, renamed or removed in the folder are on the disk.
+  virtual bool SyncFolder(const std::string& name) = 0;
 };
 
 // The calls in use; the real ones until UseFileOps chooses others.

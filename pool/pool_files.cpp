@@ -1,6 +1,10 @@
 #include "pool/pool_files.h"
 
+#include <chrono>
+#include <optional>
+
 #include "pool/file_ops.h"
+#include "pool/generations.h"
 #include "pool/pool_image.h"
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
@@ -55,7 +59,10 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
       // here, so the files are read as the standings command reads them, and taken only
       // when they stood still throughout.
       const LoadOutcome read = OutcomeOf(ReadPoolUnchanged(files, scratch));
-      if (read == LoadOutcome::Loaded) loaded = scratch;
+      if (read == LoadOutcome::Loaded) {
+        loaded = scratch;
+        NoteLoadedPool(scratch);
+      }
       return read;
     }
     case LockState::Failed:
@@ -69,16 +76,21 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
   if (read != LoadOutcome::Loaded) return read;
   if (!DecodePool(image, scratch)) return LoadOutcome::Damaged;
   loaded = scratch;
+  NoteLoadedPool(scratch);
   return LoadOutcome::Loaded;
 }
 
-SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait) {
+SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
+                          const GenerationRequest* keep) {
   FileOps& files = TheFileOps();
   const PoolLock lock(files, LockKind::Alone, wait);
   if (lock.State() == LockState::Busy) return SaveOutcome::Busy;
   if (!lock.MayGoOn()) return SaveOutcome::Failed;
   // A committed earlier save is finished first: its temporaries are about to be reused.
   if (!FinishCommittedSave(files) || !AbandonSave(files)) return SaveOutcome::Failed;
+  // What is replaced, for the history to keep should it not hold it yet.
+  std::optional<PoolImage> before;
+  if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
   PoolImage image;
   EncodePool(pool, image);
   if (!WriteTemporaries(files, image) || !Commit(files)) {
@@ -88,5 +100,7 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait) {
   // Committed: from here the new pool is the saved pool, and the lock is still held.
   // Should putting the files in place fail now, the next load or save does it.
   FinishCommittedSave(files);
+  if (keep != nullptr)
+    KeepGenerations(files, image, before, *keep, std::chrono::system_clock::now());
   return SaveOutcome::Saved;
 }

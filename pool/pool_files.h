@@ -22,7 +22,8 @@ enum class LoadOutcome {
   Busy,     // another program kept the lock for the whole wait
 };
 
-// Reads the four files into `loaded`, which is left as it was unless Loaded. In a
+// Reads the four files into `loaded`, which is left as it was unless Loaded; the history
+// notes them as the pool this program loaded. In a
 // directory this user may not write and that has no lock file yet, the files are read
 // as the companion commands read them, and loaded when no save is pending there and
 // none ran during the reading.
@@ -34,5 +35,10 @@ enum class SaveOutcome {
   Failed,  // the old set stays as it was
 };
 
-// Writes the pool as a new set of files replacing the old set.
-SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait);
+struct GenerationRequest;
+
+// Writes the pool as a new set of files replacing the old set. With `keep`, once the save
+// has happened, the saved pool is also kept in the history (pool/generations.h) as that
+// kind of save, the lock still held; what becomes of that never changes the outcome.
+SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
+                          const GenerationRequest* keep = nullptr);

@@ -21,6 +21,9 @@ constexpr size_t kPlayerSlotBytes = (1 + kShortNameLength) + 2 + 2 * kCategoryCo
 inline constexpr std::array<size_t, kPartCount> kPartBytes = {
     2 * (3 + kCategoryCount), kCategoryCount, kMaxPersons* kPersonSlotBytes,
     kMaxPlayers* kPlayerSlotBytes};
+// The name each part's file has in a pool folder, and in each generation of its history.
+inline constexpr std::array<const char*, kPartCount> kPartFileNames = {"PART1.PLX", "PART2.PLX",
+                                                                       "PART3.PLX", "PART4.PLX"};
 constexpr size_t kPoolImageBytes = kPartBytes[0] + kPartBytes[1] + kPartBytes[2] + kPartBytes[3];
 
 static_assert(kPersonSlotBytes == 693 && kPlayerSlotBytes == 50);

@@ -1,6 +1,7 @@
 #include "setup/setup_pool.h"
 
 #include "dialogs/pool_file_dialogs.h"
+#include "pool/generations.h"
 #include "pool/pool_state.h"
 #include "setup/people_entry.h"
 #include "setup/pool_rules.h"
@@ -28,6 +29,8 @@ void SetupPool() {
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
                      "Prepare to SAVE your hockey pool.  Hit ANY key to save.");
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
-  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds)) NotePoolChanged();
+  GenerationRequest setup;
+  setup.kind = GenerationKind::Setup;
+  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds, &setup)) NotePoolChanged();
   ClosePanel();
 }

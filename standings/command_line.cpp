@@ -5,7 +5,7 @@
 
 const std::string_view kUsageText = R"(Usage: pucktally-standings [OPTION]... [DIRECTORY]
 Write the standings of the hockey pool saved in DIRECTORY (the current directory by
-default) to standard output. Nothing in DIRECTORY is changed.
+default, or the one -C gives) to standard output. Nothing in DIRECTORY is changed.
 
   --format text    the printed reports, byte for byte as the printer gets them
                    (the default): the pool leaders and the top scorers
@@ -18,11 +18,17 @@ default) to standard output. Nothing in DIRECTORY is changed.
   --person NAME    in text, add the printed statistics of the person NAME (the
                    name matched as pucktally matches it); with --report people,
                    that person's alone
+  --since GENERATION
+                   each person's movement since that generation of the season's
+                   history (its name or number, as pucktally-history lists them):
+                   on the page instead of since the save before, and in CSV of
+                   --report leaders as the added columns Change and Gained
+  -C DIRECTORY     the pool's directory, as for pucktally-history
   --help           show this help and exit
   --version        show the version and exit
 
 Exit status: 0 when the standings are written, 1 when there is no usable pool (or
-the standings cannot be written), 2 for a bad command line or a person not found.
+the standings cannot be written), 2 for a bad command line, a person not found or an unknown generation.
 )";
 
 const std::string_view kVersionText = "pucktally-standings (Pucktally) 2.0\n";
@@ -63,6 +69,11 @@ CommandLine Checked(const StandingsRequest& request) {
     return Refused("--format html writes every report; --report is for text and csv");
   if (request.format != OutputFormat::Text && request.person)
     return Refused("--person is for --format text");
+  if (request.since && request.format == OutputFormat::Text)
+    return Refused("--since is for --format html and csv; the text keeps the printed reports");
+  if (request.since && request.format == OutputFormat::Csv &&
+      request.report != StandingsReport::Leaders)
+    return Refused("--since adds its columns to --report leaders");
   return CommandLine{CommandLine::Action::Write, request, ""};
 }
 
@@ -88,11 +99,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     if (argument == "--version") return CommandLine{CommandLine::Action::Version, {}, ""};
     std::string_view option = argument;
     std::optional<std::string_view> value;
-    if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
+    if (argument.starts_with("-C") && argument.size() > 2) {
+      option = "-C";
+      value = argument.substr(2);
+    } else if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
       option = argument.substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (option != "--format" && option != "--report" && option != "--person")
+    if (option != "--format" && option != "--report" && option != "--person" &&
+        option != "--since" && option != "-C")
       return Refused("unknown option '" + std::string(argument) + "'");
     if (!value) {
       if (i + 1 == arguments.size())
@@ -101,6 +116,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     }
     if (option == "--person") {
       request.person = std::string(*value);
+    } else if (option == "--since") {
+      request.since = std::string(*value);
+    } else if (option == "-C") {
+      if (directoryGiven) return Refused("one directory only: '" + std::string(*value) + "'");
+      request.directory = *value;
+      directoryGiven = true;
     } else if (option == "--format" ? !Choose(kFormats, *value, request.format)
                                     : !Choose(kReports, *value, request.report)) {
       return Refused("'" + std::string(*value) + "' is not a value of " + std::string(option));

@@ -16,6 +16,7 @@ struct StandingsRequest {
   StandingsReport report = StandingsReport::Every;
   std::optional<std::string> person;  // as typed; text only
   std::string directory = ".";
+  std::optional<std::string> since;  // a generation's name or number; html and csv only
 };
 
 struct CommandLine {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pool/pool_state.h"
+#include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/utf8_text.h"
 #include "ui/text.h"
@@ -50,7 +51,10 @@ tr.eliminated td { color: #666; font-style: italic; }
 </head>
 <body>
 <h1>Hockey Pool Standings</h1>
-<p class="legend">Players whose team is out of the playoffs are shown in italics, with
+)";
+
+constexpr std::string_view kLegend =
+    R"(<p class="legend">Players whose team is out of the playoffs are shown in italics, with
 &ldquo;no&rdquo; under Active.</p>
 )";
 
@@ -172,9 +176,20 @@ void AppendPerson(std::string& page, const PoolState& pool, const PickPlayers& p
 
 }  // namespace
 
-std::string StandingsPage(const PoolState& pool) {
+std::string StandingsPage(const PoolState& pool, const SeasonView& season) {
   std::string page(kPageStart);
-  AppendSection(page, "leaders", "Pool Leaders", [&] { AppendTable(page, LeadersTable(pool)); });
+  // The save shown, so that a page passed on by mail still says which update it is.
+  if (!season.savedLine.empty())
+    page.append("<p class=\"saved\">Standings ").append(season.savedLine).append(".</p>\n");
+  if (season.movement)
+    page.append("<p class=\"since\">Change and Gained: since ")
+        .append(season.sinceLine)
+        .append(".</p>\n");
+  page += kLegend;
+  page += "<p class=\"legend\">People with equal totals share a rank.</p>\n";
+  const LeadersShown shown{true, season.movement ? &*season.movement : nullptr};
+  AppendSection(page, "leaders", "Pool Leaders",
+                [&] { AppendTable(page, LeadersTable(pool, shown)); });
   AppendSection(page, "scorers", "Hockey Player Scoring Leaders",
                 [&] { AppendTable(page, ScorersTable(pool)); });
   AppendSection(page, "people", "Individual Statistics", [&] {

@@ -9,4 +9,8 @@
 
 #include "pool/pool_state.h"
 
-std::string StandingsPage(const PoolState& pool);
+struct SeasonView;
+
+// With the season's view, the page says which save it shows, and the leaders show the
+// shared ranks and, where there is one, each person's movement.
+std::string StandingsPage(const PoolState& pool, const SeasonView& season);

@@ -7,6 +7,7 @@
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 #include "pool/ranked_lists.h"
+#include "pool/shared_ranks.h"
 #include "pool/teams.h"
 #include "standings/utf8_text.h"
 #include "ui/text.h"
@@ -72,13 +73,24 @@ TableRow PickRow(const PoolState& pool, const PickPlayers& players, const Table&
 
 }  // namespace
 
-Table LeadersTable(const PoolState& pool) {
+Table LeadersTable(const PoolState& pool, const LeadersShown& shown) {
   Table table{{kRank, {"Name", false, {}, true}, kPoints}, {}};
+  if (shown.movement != nullptr) {
+    table.columns.push_back({"Change", false, OnNarrowScreen::UnderName});
+    table.columns.push_back({"Gained", true, OnNarrowScreen::UnderName});
+  }
   const LeaderList leaders = BuildLeaderList(pool);
-  for (int rank = 1; rank <= leaders.count; ++rank) {
-    const LeaderEntry& entry = leaders.entries[rank];
-    table.rows.push_back(
-        {{IntToText(rank), Utf8FromCp437(entry.name.Text()), IntToText(entry.points)}});
+  const PersonRanks shared = SharedRanks(pool);
+  for (int place = 1; place <= leaders.count; ++place) {
+    const LeaderEntry& entry = leaders.entries[place];
+    const int rank = shown.sharedRanks ? shared[entry.person] : place;
+    TableRow row{{IntToText(rank), Utf8FromCp437(entry.name.Text()), IntToText(entry.points)}};
+    if (shown.movement != nullptr) {
+      const PersonMovement& move = (*shown.movement)[entry.person];
+      row.cells.push_back(MovementWords(move));
+      row.cells.push_back(IntToText(move.Gained()));
+    }
+    table.rows.push_back(std::move(row));
   }
   return table;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pool/person_movement.h"
 #include "pool/player_lookup.h"
 #include "pool/pool_state.h"
 
@@ -32,8 +33,17 @@ struct Table {
   std::vector<TableRow> rows;
 };
 
-// Rank, Name, Points: every person, best first.
-Table LeadersTable(const PoolState& pool);
+// What the leaders show beside the totals: the ranks that people with equal totals
+// share (the page's), and each person's movement since an earlier pool of the season.
+struct LeadersShown {
+  bool sharedRanks = false;
+  const OneBased<PersonMovement, kMaxPersons>* movement = nullptr;
+};
+
+// Rank, Name, Points: every person, best first; with a movement, Change ("up 2",
+// "down 1", "same", "new") and Gained after them. Ranks number the rows one by one as
+// the printed list does, unless they are shared.
+Table LeadersTable(const PoolState& pool, const LeadersShown& shown = {});
 // Rank, Team (its code), Team Name, Player, the counts, Points, Active: every player, best first.
 Table ScorersTable(const PoolState& pool);
 // Pick, Team, Team Name, Player, the counts, Points, Active: one person's picks in their

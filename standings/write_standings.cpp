@@ -14,6 +14,7 @@
 #include "pool/saved_pool_look.h"
 #include "standings/csv_output.h"
 #include "standings/html_page.h"
+#include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/text_reports.h"
 
@@ -44,10 +45,10 @@ std::string_view LoadForReading(PoolState& pool) {
   return kReadErrorMessage;
 }
 
-std::string CsvTable(const PoolState& pool, StandingsReport report) {
+std::string CsvTable(const PoolState& pool, StandingsReport report, const SeasonView& season) {
   switch (report) {
     case StandingsReport::Leaders:
-      return CsvOf(LeadersTable(pool));
+      return CsvOf(LeadersTable(pool, {false, season.movement ? &*season.movement : nullptr}));
     case StandingsReport::Scorers:
       return CsvOf(ScorersTable(pool));
     case StandingsReport::People:
@@ -75,15 +76,29 @@ int WriteStandings(const StandingsRequest& request) {
     if (person == 0)
       return Complain("Person Not FOUND! (" + *request.person + ")", kBadCommandLine);
   }
+  // The page always tells the season; a CSV only when asked, so that a table someone
+  // already reads keeps its columns.
+  SeasonViewResult season;
+  if (request.format == OutputFormat::Html || request.since) {
+    season = ViewOfSeason(pool, request.since);
+    switch (season.problem) {
+      case SeasonViewResult::Problem::None:
+        break;
+      case SeasonViewResult::Problem::UnknownGeneration:
+        return Complain(season.text, kBadCommandLine);
+      case SeasonViewResult::Problem::DamagedGeneration:
+        return Complain(season.text, kNoUsablePool);
+    }
+  }
   switch (request.format) {
     case OutputFormat::Text:
       PrintReportsToStandardOutput(pool, request.report, person);
       break;
     case OutputFormat::Csv:
-      WriteToStandardOutput(CsvTable(pool, request.report));
+      WriteToStandardOutput(CsvTable(pool, request.report, season.view));
       break;
     case OutputFormat::Html:
-      WriteToStandardOutput(StandingsPage(pool));
+      WriteToStandardOutput(StandingsPage(pool, season.view));
       break;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout))

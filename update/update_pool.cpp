@@ -9,7 +9,7 @@
 #include "pool/teams.h"
 #include "ui/screen.h"
 #include "update/eliminations.h"
-#include "update/player_points.h"
+#include "pool/player_points.h"
 
 namespace {
 

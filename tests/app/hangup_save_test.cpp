@@ -31,4 +31,15 @@ TEST_F(HangupSaveTest, ThePoolOfTheLastCompletedUpdateIsSavedNotOneHalfWayThroug
   EXPECT_TRUE(thePool == SmallPool());
 }
 
+TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
+  SaveOnDisk(SmallPool());
+  thePool = SmallPool();
+  thePool.players[1].stats[StatCategory::Goals] = 4;
+  NotePoolInMemory();
+  NotePoolChanged();
+  KeepCompletedPool();
+  EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
+}
+
 }  // namespace

@@ -100,8 +100,13 @@ assert pool["players"] == [("Wayne Gretzky", 6, [0] * 7, True, 0),
 before=$(cd "$work/pool" && md5sum PART*.PLX)
 quit_from_main_menu
 [ "$(cd "$work/pool" && md5sum PART*.PLX)" = "$before" ] || fail "the saved setup was written again"
-[ -z "$(ls "$work/pool" | grep -v -x -e 'PART[1-4].PLX' -e PLX.LOCK)" ] ||
+[ -z "$(ls "$work/pool" | grep -v -x -e 'PART[1-4].PLX' -e PLX.LOCK -e history)" ] ||
   fail "files left beside the pool: $(ls "$work/pool")"
+# The setup's save is the one generation of a new season, its copies the files as saved.
+kept=$(ls "$work/pool/history")
+[ "$(wc -l <<<"$kept")" = 1 ] || fail "generations after the setup: $kept"
+[ "$(cd "$work/pool/history/$kept" && md5sum PART*.PLX)" = "$before" ] || fail "the setup's generation differs"
+[ "$(head -1 "$work/pool/history/$kept/generation.txt")" = "kind: setup" ] || fail "not kept as a setup"
 
 # The largest pool, each person's keys typed ahead in one go.
 start_program

@@ -20,10 +20,13 @@ run() {  # run <target>: over its own corpus
   "$out/$1" -max_total_time="$seconds" -print_final_stats=1 "$out/corpus-$1"
 }
 
-mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz"
+mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
+  "$out/corpus-generation_note_fuzz"
 build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/pool/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
+build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/pool/generation_note.cpp" \
+  "$root/pool/generation_names.cpp"
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
@@ -33,5 +36,11 @@ printf '\117\030\000\003\033[A\005\016\033[<35;1;1M\033[<35;9;9M\050\001\033' \
 # And keys without a code of their own: a UTF-8 character, Alt and a key, Tab, F11.
 printf '\117\030\000\012\303\251\033x\t\033[23~' > "$out/corpus-key_decoder_fuzz/seed-other-keys"
 
+# A note as a correction keeps it, and a generation's name.
+printf 'kind: correction\nloaded: 20261222T214005.123Z-0003\nfingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\nchange: Ann Lee (TOR): goals 10 -> 1\n' \
+  > "$out/corpus-generation_note_fuzz/seed-note"
+printf '20261222T214005.123Z-0001' > "$out/corpus-generation_note_fuzz/seed-name"
+
 run pool_decoder_fuzz
 run key_decoder_fuzz
+run generation_note_fuzz

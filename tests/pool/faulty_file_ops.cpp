@@ -103,3 +103,19 @@ LockAttempt FaultyFileOps::TryShareLock(int file) {
 void FaultyFileOps::Pause(int milliseconds) {
   if (Allow(FileCall::Pause, "")) pausedMilliseconds += milliseconds;
 }
+
+bool FaultyFileOps::MakeFolder(const std::string& name) {
+  return Allow(FileCall::MakeFolder, name) && RealFileOps().MakeFolder(name);
+}
+
+bool FaultyFileOps::ListFolder(const std::string& name, std::vector<std::string>& names) {
+  return Allow(FileCall::ListFolder, name) && RealFileOps().ListFolder(name, names);
+}
+
+bool FaultyFileOps::RemoveFolder(const std::string& name) {
+  return Allow(FileCall::RemoveFolder, name) && RealFileOps().RemoveFolder(name);
+}
+
+bool FaultyFileOps::SyncFolder(const std::string& name) {
+  return Allow(FileCall::SyncFolder, name) && RealFileOps().SyncFolder(name);
+}

@@ -30,7 +30,11 @@ enum class FileCall {
   OpenLockFile,
   TryLock,
   TryShareLock,
-  Pause
+  Pause,
+  MakeFolder,
+  ListFolder,
+  RemoveFolder,
+  SyncFolder
 };
 
 struct LoggedCall {
@@ -68,6 +72,10 @@ class FaultyFileOps : public FileOps {
   LockAttempt TryLock(int file) override;
   LockAttempt TryShareLock(int file) override;
   void Pause(int milliseconds) override;
+  bool MakeFolder(const std::string& name) override;
+  bool ListFolder(const std::string& name, std::vector<std::string>& names) override;
+  bool RemoveFolder(const std::string& name) override;
+  bool SyncFolder(const std::string& name) override;
 
  private:
   // Logs the call and tells whether it is to go through.

@@ -11,6 +11,7 @@
 
 #include "dialogs/pool_file_dialogs.h"
 #include "pool/file_ops.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
 
@@ -146,6 +147,21 @@ std::map<std::string, std::string> DirectorySnapshot() {
   return snapshot;
 }
 
+std::vector<KeptGeneration> GenerationsKept() {
+  std::vector<KeptGeneration> kept;
+  const auto season = ListSeason(RealFileOps());
+  if (!season) return kept;
+  for (const StoredGeneration& generation : *season) {
+    std::vector<Bytes> copies;
+    for (const char* name : kPoolFileNames)
+      copies.push_back(
+          ReadWholeFile(std::string(kHistoryFolder) + "/" + generation.name + "/" + name));
+    kept.push_back({generation.note ? std::string(KindWord(generation.note->kind)) : "unreadable",
+                    copies == PoolFilesOnDisk()});
+  }
+  return kept;
+}
+
 HeldLock::HeldLock(int operation)
     : file_(open(kLockFileName, O_RDONLY | O_CREAT | O_CLOEXEC, 0644)) {
   EXPECT_GE(file_, 0);
@@ -165,6 +181,10 @@ void LoadPool() {
 }
 
 bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }
+
+bool WritePoolFilesInHistory(const GenerationRequest& keep) {
+  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &keep) == SaveOutcome::Saved;
+}
 
 bool WritePoolFiles() {
   return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}) == SaveOutcome::Saved;

@@ -39,14 +39,25 @@ std::vector<std::string> DirectoryListing();
 // symbolic link, or just its kind; found without opening anything but regular files.
 std::map<std::string, std::string> DirectorySnapshot();
 
+// The season's generations in history/, oldest first: each one's kind and whether its
+// four copies are byte for byte the pool files on disk now.
+struct KeptGeneration {
+  std::string kind;
+  bool holdsLivePool = false;
+  bool operator==(const KeptGeneration&) const = default;
+};
+std::vector<KeptGeneration> GenerationsKept();
 // The program's load and save as the menu and the end of a run make them, for the tests
 // of what lands on disk and what the user is told:
 // - LoadPool: the saved pool into thePool, poolInMemory set; else the message, nothing changed.
 // - SavePool: thePool saved, or the save error shown; true when saved.
 // - WritePoolFiles: thePool saved without a screen, waiting for the lock as SavePool does.
+// - WritePoolFilesInHistory: the same, the pool kept in the history as that kind of save.
 void LoadPool();
 bool SavePool();
 bool WritePoolFiles();
+struct GenerationRequest;
+bool WritePoolFilesInHistory(const GenerationRequest& keep);
 
 // A handle of the test's own on the lock file (made when missing), locked as asked, as
 // another program's would be, until Release or the end of the guard.

@@ -1,6 +1,7 @@
 #include "setup/setup_pool.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,6 +152,13 @@ TEST_F(SetupPoolTest, ReplacesThePoolFilesOfAnEarlierRunWithoutAQuestion) {
   EXPECT_EQ(LoadedInAFreshRun().persons[1].name.Text(), "Ann Lee");
 }
 
+TEST_F(SetupPoolTest, TheSetupsSaveIsTheFirstGenerationOfTheSeason) {
+  ChooseSetup(kTwoPeople, kSomeWeights);
+  ChooseQuit();
+  RunMainMenu();
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"setup", true}}));
+}
+
 TEST_F(SetupPoolTest, ASavedSetupIsNotWrittenAgainAtQuit) {
   FaultyFileOps disk;
   ScopedFileOps logged(disk);
@@ -194,6 +202,21 @@ TEST_F(FailedSetupSave, ShowsTheErrorClosesThePanelAndQuitWritesThePool) {
   EXPECT_TRUE(poolInMemory);
   EXPECT_EQ(FileSizes(), (std::vector<size_t>{20, 7, 20790, 30000})) << "written at Quit";
   EXPECT_EQ(LoadedInAFreshRun().persons[2].picks[2].Text(), "Ray Bourque");
+}
+
+// The season starts with the save that finally writes the pool set up.
+TEST_F(FailedSetupSave, TheSaveAtQuitIsKeptAsTheSetupOfANewSeason) {
+  // A pool of an earlier season, without history, put there past the failing calls.
+  for (int part = 0; part < 4; ++part)
+    WriteWholeFile(kPoolFileNames[part], FilesOf(SmallPool())[part]);
+  ChooseQuit();
+  RunMainMenu();
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"setup", true}}));
+  EXPECT_TRUE(std::filesystem::exists("history")) << "and the earlier pool put aside";
+  int seasonsAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    seasonsAside += entry.path().filename().string().starts_with("history-");
+  EXPECT_EQ(seasonsAside, 1);
 }
 
 TEST_F(FailedSetupSave, AClosedTerminalSavesThePoolAsQuitWould) {

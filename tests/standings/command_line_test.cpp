@@ -28,6 +28,7 @@ TEST_P(AcceptedLine, AsksForWhatItSays) {
   EXPECT_EQ(line.request.report, expected.report);
   EXPECT_EQ(line.request.person, expected.person);
   EXPECT_EQ(line.request.directory, expected.directory);
+  EXPECT_EQ(line.request.since, expected.since);
 }
 
 using enum OutputFormat;
@@ -36,23 +37,32 @@ using enum StandingsReport;
 INSTANTIATE_TEST_SUITE_P(
     Lines, AcceptedLine,
     ::testing::Values(
-        LineCase{"nothing is the text of the current directory", {}, {Text, Every, {}, "."}},
-        LineCase{"a directory", {"pools/2024"}, {Text, Every, {}, "pools/2024"}},
+        LineCase{"nothing is the text of the current directory", {}, {Text, Every, {}, ".", {}}},
+        LineCase{"a directory", {"pools/2024"}, {Text, Every, {}, "pools/2024", {}}},
         LineCase{"values after blanks",
                  {"--format", "csv", "--report", "people"},
-                 {Csv, People, {}, "."}},
+                 {Csv, People, {}, ".", {}}},
         LineCase{"values after equals signs",
                  {"--format=csv", "--report=scorers", "here"},
-                 {Csv, Scorers, {}, "here"}},
-        LineCase{"the page", {"--format", "html"}, {Html, Every, {}, "."}},
-        LineCase{"a person with a blank", {"--person", "Ann Lee"}, {Text, Every, "Ann Lee", "."}},
-        LineCase{"an empty person", {"--person="}, {Text, Every, "", "."}},
+                 {Csv, Scorers, {}, "here", {}}},
+        LineCase{"the page", {"--format", "html"}, {Html, Every, {}, ".", {}}},
+        LineCase{
+            "a person with a blank", {"--person", "Ann Lee"}, {Text, Every, "Ann Lee", ".", {}}},
+        LineCase{"an empty person", {"--person="}, {Text, Every, "", ".", {}}},
         LineCase{"the later of two formats",
                  {"--format", "html", "--format", "text"},
-                 {Text, Every, {}, "."}},
+                 {Text, Every, {}, ".", {}}},
         LineCase{"a directory after the end of the options",
                  {"--", "--report"},
-                 {Text, Every, {}, "--report"}}),
+                 {Text, Every, {}, "--report", {}}},
+        LineCase{"the directory by -C", {"-C", "pools/2024"}, {Text, Every, {}, "pools/2024", {}}},
+        LineCase{"the directory by -C joined", {"-Cpools"}, {Text, Every, {}, "pools", {}}},
+        LineCase{"the page since a generation",
+                 {"--format=html", "--since", "3"},
+                 {Html, Every, {}, ".", "3"}},
+        LineCase{"the leaders since a generation",
+                 {"--since=20261222T214005.123Z-0002", "--format", "csv", "--report", "leaders"},
+                 {Csv, Leaders, {}, ".", "20261222T214005.123Z-0002"}}),
     NamedByWhat());
 
 TEST(HelpAndVersion, WinOverWhatFollowsThem) {

@@ -99,9 +99,13 @@ class HtmlPageTest(unittest.TestCase):
         reader.feed(chromium("--dump-dom", "file://" + cls.file).decode("utf-8"))
         cls.sections = reader.sections
 
-    def test_leaders_in_the_programs_order(self):
+    def test_leaders_in_the_programs_order_equal_totals_sharing_a_rank(self):
         rows = [tuple(row["cells"]) for row in self.sections["leaders"]["rows"]]
-        self.assertEqual(rows, s.LEADERS)
+        points = [int(p) for _, _, p in s.LEADERS]
+        shared = [(str(1 + sum(other > mine for other in points)), name, p)
+                  for (_, name, p), mine in zip(s.LEADERS, points)]
+        self.assertEqual(shared[1], ("1", "José Lévesque", "33"), "tied with Ann Lee")
+        self.assertEqual(rows, shared)
 
     def test_scorers_in_the_programs_order_the_eliminated_marked(self):
         rows = self.sections["scorers"]["rows"]

@@ -4,6 +4,8 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
+#include "pool/file_ops.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "tests/pool/pool_test_support.h"
@@ -63,6 +65,16 @@ class UpdateRunTest : public PoolFilesTest {
     EXPECT_TRUE(SaveCompletedUpdate(5000));
   }
 };
+
+TEST_F(UpdateRunTest, TheSaveAtQuitIsKeptAsAnUpdateMadeFromThePoolLoaded) {
+  FirstUpdate();
+  backend.AddKeys({'9', 'q'});
+  RunMainMenu();
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"update", true}}));
+  const auto season = ListSeason(RealFileOps());
+  ASSERT_TRUE(season && season->size() == 2);
+  EXPECT_EQ((*season)[1].note->loaded, (*season)[0].name);
+}
 
 TEST_F(UpdateRunTest, LoadUpdateAndQuitWriteThePoolThatALaterRunLoads) {
   FirstUpdate();

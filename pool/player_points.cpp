@@ -1,4 +1,4 @@
-#include "update/player_points.h"
+#include "pool/player_points.h"
 
 void AddToCount(PlayerRecord& player, StatCategory category, int16_t events) {
   player.stats[category] = SaturatedInt16(long{player.stats[category]} + events);

@@ -1,0 +1,129 @@
+#include "history/command_line.h"
+
+#include <array>
+#include <utility>
+
+const std::string_view kHistoryUsageText =
+    R"(Usage: pucktally-history [-C DIRECTORY] [list]
+  or:  pucktally-history [-C DIRECTORY] show [GENERATION]
+  or:  pucktally-history [-C DIRECTORY] undo
+  or:  pucktally-history [-C DIRECTORY] restore GENERATION
+  or:  pucktally-history [-C DIRECTORY] correct PLAYER [--team TEAM] CATEGORY=COUNT...
+  or:  pucktally-history [-C DIRECTORY] reinstate TEAM
+  or:  pucktally-history [-C DIRECTORY] eliminate TEAM
+Read and repair the season's history of the hockey pool in DIRECTORY (the current
+directory by default): every save of the pool is kept there as one generation.
+
+  list         one line per generation of this season, oldest first (the default)
+  show         what a generation changed (the newest by default): the players'
+               counts, the teams, each person's total and rank before and after
+  undo         put back the generation before the newest
+  restore      put back any generation of this season
+  correct      set a player's running counts, as a league correction does; the
+               categories are goals, assists, unassisted, short-handed,
+               power-play, overtime and shutouts, each COUNT 0 to 32767
+  reinstate    put an eliminated team's players back in play
+  eliminate    take a team's players out of play
+
+A GENERATION is its name in the list or its number there; a TEAM is its number
+(1 to 24) or its three-letter code; --team chooses between players of one name.
+Every change is saved as pucktally saves and kept as a new generation.
+
+  -C DIRECTORY  the pool's directory
+  --help        show this help and exit
+  --version     show the version and exit
+
+Exit status: 0 on success; 1 for a missing or damaged pool or generation, a busy
+lock or a failed save; 2 for a bad command line or an unknown generation, player,
+team or category.
+)";
+
+const std::string_view kHistoryVersionText = "pucktally-history (Pucktally) 2.0\n";
+
+namespace {
+
+struct VerbRow {
+  std::string_view word;
+  HistoryVerb verb;
+  size_t fewest;  // operands
+  size_t most;
+};
+constexpr size_t kAny = static_cast<size_t>(-1);
+constexpr std::array<VerbRow, 7> kVerbs = {{
+    {"list", HistoryVerb::List, 0, 0},
+    {"show", HistoryVerb::Show, 0, 1},
+    {"undo", HistoryVerb::Undo, 0, 0},
+    {"restore", HistoryVerb::Restore, 1, 1},
+    {"correct", HistoryVerb::Correct, 2, kAny},
+    {"reinstate", HistoryVerb::Reinstate, 1, 1},
+    {"eliminate", HistoryVerb::Eliminate, 1, 1},
+}};
+
+HistoryCommandLine Refused(std::string problem) {
+  return HistoryCommandLine{HistoryCommandLine::Action::Refuse, {}, std::move(problem)};
+}
+
+// The words after the verb, checked against what the verb takes.
+HistoryCommandLine Checked(HistoryRequest request, const std::vector<std::string>& words) {
+  if (words.empty()) return HistoryCommandLine{HistoryCommandLine::Action::Run, request, ""};
+  const VerbRow* row = nullptr;
+  for (const VerbRow& each : kVerbs)
+    if (each.word == words[0]) row = &each;
+  if (row == nullptr) return Refused("unknown command '" + words[0] + "'");
+  request.verb = row->verb;
+  request.operands.assign(words.begin() + 1, words.end());
+  const size_t count = request.operands.size();
+  if (request.team && request.verb != HistoryVerb::Correct) return Refused("--team is for correct");
+  if (count < row->fewest)
+    return Refused(std::string(row->word) +
+                   (request.verb == HistoryVerb::Correct   ? " needs a player and CATEGORY=COUNT"
+                    : request.verb == HistoryVerb::Restore ? " needs a generation"
+                                                           : " needs a team"));
+  if (count > row->most)
+    return Refused("too many words for " + std::string(row->word) + ": '" +
+                   request.operands[row->most] + "'");
+  return HistoryCommandLine{HistoryCommandLine::Action::Run, request, ""};
+}
+
+}  // namespace
+
+HistoryCommandLine ParseHistoryCommandLine(std::span<const std::string_view> arguments) {
+  HistoryRequest request;
+  std::vector<std::string> words;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+      words.emplace_back(argument);
+      continue;
+    }
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == "--help") return HistoryCommandLine{HistoryCommandLine::Action::Help, {}, ""};
+    if (argument == "--version")
+      return HistoryCommandLine{HistoryCommandLine::Action::Version, {}, ""};
+    std::string_view option = argument;
+    std::optional<std::string_view> value;
+    if (argument.starts_with("-C") && argument.size() > 2) {
+      option = "-C";
+      value = argument.substr(2);
+    } else if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
+      option = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    if (option != "-C" && option != "--team")
+      return Refused("unknown option '" + std::string(argument) + "'");
+    if (!value) {
+      if (i + 1 == arguments.size())
+        return Refused("option '" + std::string(option) + "' needs a value");
+      value = arguments[++i];
+    }
+    if (option == "-C")
+      request.directory = *value;
+    else
+      request.team = std::string(*value);
+  }
+  return Checked(request, words);
+}

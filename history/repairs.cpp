@@ -1,0 +1,150 @@
+#include "history/repairs.h"
+
+#include <array>
+#include <charconv>
+#include <variant>
+
+#include "history/pool_changes.h"
+#include "pool/names.h"
+#include "pool/player_lookup.h"
+#include "pool/player_points.h"
+#include "pool/teams.h"
+
+namespace {
+
+// The categories as the update names them in words.
+constexpr std::array<std::pair<std::string_view, StatCategory>, kCategoryCount> kCategoryWords = {{
+    {"goals", StatCategory::Goals},
+    {"assists", StatCategory::Assists},
+    {"unassisted", StatCategory::Unassisted},
+    {"short-handed", StatCategory::ShortHanded},
+    {"power-play", StatCategory::PowerPlay},
+    {"overtime", StatCategory::Overtime},
+    {"shutouts", StatCategory::Shutouts},
+}};
+
+std::string_view WordOf(StatCategory category) {
+  for (const auto& [word, each] : kCategoryWords)
+    if (each == category) return word;
+  return {};
+}
+
+std::optional<StatCategory> CategoryNamed(std::string_view word) {
+  for (const auto& [each, category] : kCategoryWords)
+    if (each == word) return category;
+  return std::nullopt;
+}
+
+std::optional<int> WholeNumber(std::string_view text, int highest) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 0 ||
+      number > highest)
+    return std::nullopt;
+  return number;
+}
+
+RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text)}; }
+
+std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCode); }
+
+// The players of the name, on the team when one is given.
+std::vector<int16_t> PlayersNamed(std::string_view name, std::optional<int16_t> team) {
+  const std::string stored = ProperCase(name);
+  std::vector<int16_t> found;
+  for (int16_t number = 1; number <= thePool.playerCount; ++number) {
+    const PlayerRecord& player = thePool.players[number];
+    if (player.name.Text() == stored && (!team || player.team == *team)) found.push_back(number);
+  }
+  return found;
+}
+
+struct Setting {
+  StatCategory category;
+  int16_t count;
+};
+
+// CATEGORY=COUNT words, or the refusal of the first that is not one.
+std::variant<std::vector<Setting>, std::string> ReadSettings(
+    const std::vector<std::string>& words) {
+  std::vector<Setting> settings;
+  for (const std::string& word : words) {
+    const size_t equals = word.find('=');
+    if (equals == std::string::npos) return "'" + word + "' is not CATEGORY=COUNT";
+    const std::string name = word.substr(0, equals);
+    const std::optional<StatCategory> category = CategoryNamed(name);
+    if (!category)
+      return "unknown category '" + name +
+             "' (goals, assists, unassisted, short-handed, power-play, overtime, shutouts)";
+    if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
+    const std::optional<int> count =
+        WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
+    if (!count)
+      return "the count of " + name + " must be a whole number from 0 to 32767: '" + word + "'";
+    settings.push_back({*category, static_cast<int16_t>(*count)});
+  }
+  return settings;
+}
+
+}  // namespace
+
+std::optional<int16_t> TeamNamed(std::string_view word) {
+  if (const std::optional<int> number = WholeNumber(word, kTeamCount); number && *number >= 1)
+    return static_cast<int16_t>(*number);
+  const std::string code = ProperCase(word);
+  for (int16_t team = 1; team <= kTeamCount; ++team)
+    if (ProperCase(TeamTable[team].teamCode) == code) return team;
+  return std::nullopt;
+}
+
+RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std::string>& team,
+                            const std::vector<std::string>& words) {
+  std::optional<int16_t> teamNumber;
+  if (team && !(teamNumber = TeamNamed(*team))) return Refusal("unknown team '" + *team + "'");
+  const auto read = ReadSettings(words);
+  if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
+  const std::vector<int16_t> found = PlayersNamed(playerName, teamNumber);
+  if (found.empty())
+    return Refusal("no player '" + std::string(playerName) + "'" +
+                   (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
+  if (found.size() > 1) {
+    std::string teams;
+    for (int16_t number : found)
+      teams += (teams.empty() ? "" : ", ") + TeamCode(thePool.players[number].team);
+    return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
+                   "): say which with --team");
+  }
+  PlayerRecord& player = thePool.players[found[0]];
+  std::string change;
+  for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
+    const int16_t was = player.stats[setting.category];
+    if (was == setting.count) continue;
+    change += (change.empty() ? "" : ", ") + std::string(WordOf(setting.category)) + " " +
+              std::to_string(was) + " -> " + std::to_string(setting.count);
+    player.stats[setting.category] = setting.count;
+  }
+  if (change.empty()) return {};
+  RecomputePlayerPoints(player);
+  ComputePersonTotals();
+  return RepairOutcome{{PlayerLabel(player) + ": " + change}, ""};
+}
+
+RepairOutcome SetTeamInPlay(std::string_view teamWord, bool inPlay) {
+  const std::optional<int16_t> team = TeamNamed(teamWord);
+  if (!team) return Refusal("unknown team '" + std::string(teamWord) + "'");
+  int players = 0, changed = 0;
+  for (int16_t number = 1; number <= thePool.playerCount; ++number) {
+    PlayerRecord& player = thePool.players[number];
+    if (player.team != *team) continue;
+    ++players;
+    if (player.active != inPlay) ++changed;
+    player.active = inPlay;
+  }
+  if (players == 0) return Refusal("no player of " + TeamCode(*team) + " in this pool");
+  if (changed == 0) return {};
+  const TeamRow& row = LookupTeam(*team);
+  return RepairOutcome{{std::string(inPlay ? "put back " : "eliminated ") +
+                        std::string(row.teamCode) + " (" + std::string(row.teamName) + "), " +
+                        std::to_string(changed) + (changed == 1 ? " player" : " players")},
+                       ""};
+}

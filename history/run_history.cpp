@@ -1,0 +1,226 @@
+#include "history/run_history.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "history/repairs.h"
+#include "history/season.h"
+#include "history/season_text.h"
+#include "pool/file_ops.h"
+#include "pool/generations.h"
+#include "pool/pool_files.h"
+#include "pool/pool_image.h"
+#include "pool/pool_lock.h"
+#include "pool/pool_state.h"
+#include "pool/save_protocol.h"
+#include "pool/saved_pool_look.h"
+
+namespace {
+
+// Another program's load or save takes milliseconds; one that holds the lock this long is
+// stopped or stuck.
+constexpr int kSaveLockWaitMilliseconds = 3000;
+constexpr std::string_view kBusyMessage =
+    "the pool is busy: another program is loading or saving it";
+constexpr std::string_view kUnfinishedSaveMessage =
+    "the last save of this pool was cut short; start pucktally once in this directory to "
+    "finish it, then try again";
+
+int Complain(std::string_view text, int status) {
+  std::fprintf(stderr, "%s: %.*s\n", kHistoryCommandName, static_cast<int>(text.size()),
+               text.data());
+  return status;
+}
+
+void Say(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  return FingerprintsOf(image);
+}
+
+// Whether another program holds the pool's lock for a load or a save right now.
+bool LockIsBusy() {
+  FileOps& files = TheFileOps();
+  const int handle = files.OpenForReading(kLockFile);
+  if (handle < 0) return false;
+  const bool busy = files.TryShareLock(handle) == LockAttempt::Busy;
+  files.Close(handle);
+  return busy;
+}
+
+// The live pool into thePool, read without writing anything; the problem otherwise.
+std::string LoadLivePool() {
+  PoolState pool;
+  switch (ReadPoolWithoutWriting(pool)) {
+    case SavedPool::Read: {
+      thePool = pool;
+      NoteLoadedPool(pool);
+      return {};
+    }
+    case SavedPool::Absent:
+      return std::string(kNoPoolMessage);
+    case SavedPool::SaveUnfinished:
+      return std::string(kUnfinishedSaveMessage);
+    case SavedPool::Damaged:
+      break;
+  }
+  return std::string(LockIsBusy() ? kBusyMessage : kReadErrorMessage);
+}
+
+std::optional<Season> SeasonOrComplaint(int& status) {
+  std::optional<Season> season = ReadSeason();
+  if (!season)
+    status = Complain("the history of this pool cannot be read (history/)", kHistoryNoUsablePool);
+  return season;
+}
+
+// Saves thePool as a new generation of that kind, and says which.
+int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes) {
+  GenerationRequest request;
+  request.kind = kind;
+  request.changes = changes;
+  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request)) {
+    case SaveOutcome::Saved:
+      break;
+    case SaveOutcome::Busy:
+      return Complain(kBusyMessage, kHistoryNoUsablePool);
+    case SaveOutcome::Failed:
+      return Complain("the pool could not be saved: " + std::string(kSaveErrorMessage),
+                      kHistoryNoUsablePool);
+  }
+  for (const std::string& change : changes) Say(change + "\n");
+  const std::optional<std::vector<StoredGeneration>> season = ListSeason(TheFileOps());
+  if (season && !season->empty() && season->back().note &&
+      season->back().note->fingerprints == FingerprintsOfPool(thePool)) {
+    Say("Saved; kept as generation " + std::to_string(season->back().parsed.sequence) + ", " +
+        season->back().name + ".\n");
+    return kHistoryDone;
+  }
+  Say("Saved; its generation could not be kept now: the next save keeps it.\n");
+  return kHistoryDone;
+}
+
+int List() {
+  int status = kHistoryDone;
+  const std::optional<Season> season = SeasonOrComplaint(status);
+  if (!season) return status;
+  if (season->empty()) {
+    PoolState pool;
+    if (ReadPoolWithoutWriting(pool) == SavedPool::Absent)
+      return Complain(kNoPoolMessage, kHistoryNoUsablePool);
+    Say("No generation is kept here yet: the next save of the pool keeps the first.\n");
+    return kHistoryDone;
+  }
+  Say(SeasonList(*season));
+  return kHistoryDone;
+}
+
+// The generation a word names, whole; nullptr after the complaint.
+const SeasonEntry* WholeGeneration(const Season& season, std::string_view word, int& status) {
+  const SeasonEntry* entry = FindGeneration(season, word);
+  if (entry == nullptr) {
+    status = Complain("unknown generation '" + std::string(word) + "' (see pucktally-history list)",
+                      kHistoryBadWords);
+    return nullptr;
+  }
+  if (!entry->pool) {
+    status = Complain("generation " + entry->generation.name +
+                          " is damaged: its files do not match its fingerprints",
+                      kHistoryNoUsablePool);
+    return nullptr;
+  }
+  return entry;
+}
+
+int Show(const HistoryRequest& request) {
+  int status = kHistoryDone;
+  const std::optional<Season> season = SeasonOrComplaint(status);
+  if (!season) return status;
+  if (season->empty()) return Complain("no generation is kept here yet", kHistoryNoUsablePool);
+  const std::string word =
+      request.operands.empty() ? season->back().generation.name : request.operands[0];
+  const SeasonEntry* entry = WholeGeneration(*season, word, status);
+  if (entry == nullptr) return status;
+  Say(GenerationDetail(*season, *entry));
+  return kHistoryDone;
+}
+
+// undo and restore: the pool of a generation becomes the live pool again.
+int PutBack(const HistoryRequest& request) {
+  if (const std::string problem = LoadLivePool(); !problem.empty())
+    return Complain(problem, kHistoryNoUsablePool);
+  int status = kHistoryDone;
+  const std::optional<Season> season = SeasonOrComplaint(status);
+  if (!season) return status;
+  const bool undo = request.verb == HistoryVerb::Undo;
+  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  std::string word;
+  if (undo) {
+    // A live pool the history does not end with is the newest: it is kept as found first.
+    const bool liveIsNewest = !season->empty() && season->back().generation.note &&
+                              season->back().generation.note->fingerprints == live;
+    const size_t back = liveIsNewest ? 2 : 1;
+    if (season->size() < back)
+      return Complain("nothing to undo: no earlier generation in this season",
+                      kHistoryNoUsablePool);
+    word = (*season)[season->size() - back].generation.name;
+  } else {
+    word = request.operands[0];
+  }
+  const SeasonEntry* entry = WholeGeneration(*season, word, status);
+  if (entry == nullptr) return status;
+  const std::string which =
+      std::to_string(entry->generation.parsed.sequence) + ", " + entry->generation.name + " (" +
+      std::string(KindWord(entry->generation.note->kind)) + " of " + SavedAt(*entry) + ")";
+  if (entry->generation.note->fingerprints == live) {
+    Say("The pool is already generation " + which + ": nothing changed.\n");
+    return kHistoryDone;
+  }
+  thePool = *entry->pool;
+  return SaveAndSay(undo ? GenerationKind::Undo : GenerationKind::Restore,
+                    {"put back generation " + which});
+}
+
+int Repair(const HistoryRequest& request) {
+  if (const std::string problem = LoadLivePool(); !problem.empty())
+    return Complain(problem, kHistoryNoUsablePool);
+  const RepairOutcome outcome =
+      request.verb == HistoryVerb::Correct
+          ? CorrectCounts(request.operands[0], request.team,
+                          {request.operands.begin() + 1, request.operands.end()})
+          : SetTeamInPlay(request.operands[0], request.verb == HistoryVerb::Reinstate);
+  if (!outcome.refusal.empty()) return Complain(outcome.refusal, kHistoryBadWords);
+  if (outcome.changes.empty()) {
+    Say("The pool is already so: nothing changed.\n");
+    return kHistoryDone;
+  }
+  return SaveAndSay(GenerationKind::Correction, outcome.changes);
+}
+
+}  // namespace
+
+int RunHistory(const HistoryRequest& request) {
+  if (chdir(request.directory.c_str()) != 0)
+    return Complain(request.directory + ": " + std::strerror(errno), kHistoryNoUsablePool);
+  switch (request.verb) {
+    case HistoryVerb::List:
+      return List();
+    case HistoryVerb::Show:
+      return Show(request);
+    case HistoryVerb::Undo:
+    case HistoryVerb::Restore:
+      return PutBack(request);
+    case HistoryVerb::Correct:
+    case HistoryVerb::Reinstate:
+    case HistoryVerb::Eliminate:
+      break;
+  }
+  return Repair(request);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The small text file kept beside the four copied pool files of a generation: what kind
+// of save made it, what a correction changed, the fingerprints of the four files, and the
+// generation the saving program had loaded. One "key: value" line each, a change a line:
+//
+//   kind: correction
+//   loaded: 20261222T214005.123Z-0003
+//   fingerprints: 5d2c8e0e1f6a3b41 0b1c... (four, in file order, in hexadecimal)
+//   change: Ann Lee (TOR): goals 10 -> 1
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pool/save_protocol.h"
+
+enum class GenerationKind { Setup, Update, Correction, Undo, Restore, Found, Saved };
+
+// The word the note and the history's list use for the kind.
+std::string_view KindWord(GenerationKind kind);
+
+struct GenerationNote {
+  GenerationKind kind = GenerationKind::Saved;
+  std::string loaded;  // empty when the saving program had loaded none
+  PoolFingerprints fingerprints{};
+  std::vector<std::string> changes;  // one line each; a line break in one is written as a blank
+  bool operator==(const GenerationNote&) const = default;
+};
+
+inline constexpr const char* kGenerationNoteName = "generation.txt";
+
+std::string NoteText(const GenerationNote& note);
+// Refuses (nullopt) a text that lacks the kind or the fingerprints, or holds a line it
+// cannot read.
+std::optional<GenerationNote> ParseNote(std::string_view text);

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# A season with its history, in a real 80 x 25 terminal (tmux) and with pucktally-history:
+# the evening's setup and two updates over three runs, the count mistyped at the second
+# update corrected and its wrong elimination put back by the command, a third update in a
+# fourth run, an undo of that update and a restore of the setup, then the first update
+# again over a correction made meanwhile. After each step the four
+# pool files are compared with what history_season.py works out from the rules alone, and
+# at the end every generation of the season with the save it records, byte for byte.
+# Usage: history_season_e2e.sh <path to pucktally> <path to pucktally-history>
+program=$(realpath "$1")
+history=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/tmux_session.sh"
+command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
+
+season() { python3 "$here/history_season.py" "$@"; }
+source "$here/evening_session.sh"
+
+generations() { ls "$pool/history" | grep -v '^\.'; }
+kind_of() { sed -n 's/^kind: //p' "$pool/history/$1/generation.txt"; }
+# After each step: the live files are the model's, and the newest generation holds them.
+expect_step() {  # expect_step <stage> <kind> <generations so far>
+  local newest
+  expect_files "$1"
+  [ "$(generations | wc -l)" = "$3" ] || fail "after $1: generations $(generations | tr '\n' ' ')"
+  newest=$(generations | tail -1)
+  [ "$(kind_of "$newest")" = "$2" ] || fail "after $1: the newest is a $(kind_of "$newest")"
+  for part in 1 2 3 4; do
+    cmp "$pool/PART$part.PLX" "$pool/history/$newest/PART$part.PLX" ||
+      fail "after $1: the generation's PART$part.PLX is not the file saved"
+  done
+}
+run_history() {  # run_history <words...>: the command in the pool folder, which must succeed
+  "$history" -C "$pool" "$@" >"$work/out" 2>"$work/err" || fail "pucktally-history $*: $(cat "$work/err")"
+  [ ! -s "$work/err" ] || fail "pucktally-history $* wrote: $(cat "$work/err")"
+}
+
+start_evening
+set_up_pool
+quit_from_main_menu
+expect_step setup setup 1
+
+for number in 1 2; do
+  start_evening
+  load_pool
+  update_pool "$number"
+  quit_from_main_menu
+  expect_step "update$number" update $((number + 1))
+done
+
+run_history correct "BRETT HULL" --team STL goals=4
+grep -qx "Brett Hull (STL): goals 13 -> 4" "$work/out" || fail "the correction said: $(cat "$work/out")"
+expect_step corrected correction 4
+run_history reinstate edm
+expect_step reinstated correction 5
+
+start_evening
+load_pool
+update_pool 3
+quit_from_main_menu
+expect_step update3 update 6
+
+run_history undo
+expect_step undone undo 7
+run_history restore 1
+expect_step restored restore 8
+
+# Every generation holds the save it records, and the list says so in order.
+mapfile -t expected < <(season stages)
+mapfile -t kept < <(generations)
+for i in "${!expected[@]}"; do
+  IFS=$'\t' read -r stage kind <<<"${expected[i]}"
+  season files "$stage" "$work/expected"
+  for part in 1 2 3 4; do
+    cmp "$work/expected/PART$part.PLX" "$pool/history/${kept[i]}/PART$part.PLX" ||
+      fail "generation $((i + 1)) is not the pool after $stage"
+  done
+  [ "$(kind_of "${kept[i]}")" = "$kind" ] || fail "generation $((i + 1)) is a $(kind_of "${kept[i]}")"
+done
+# The standings read a generation as they read a pool folder: the setup's, all at 0.
+standings=$(dirname "$history")/pucktally-standings
+"$standings" --format csv --report leaders "$pool/history/${kept[0]}" >"$work/out" ||
+  fail "the standings of the first generation"
+[ "$(cut -d, -f3 "$work/out" | tr -d '\r' | sort -u | tr '\n' ' ')" = "0 Points " ] ||
+  fail "the first generation's leaders: $(cat "$work/out")"
+run_history list
+[ "$(awk '{print $1 " " $7}' "$work/out" | tr '\n' ' ')" = \
+  "1 setup 2 update 3 update 4 correction 5 correction 6 update 7 undo 8 restore " ] ||
+  fail "the list: $(cat "$work/out")"
+grep -q "^   6 .* update .*; leader " "$work/out" || fail "the third update's line: $(cat "$work/out")"
+grep -q "^   5 .* 1 team put back; leader" "$work/out" || fail "the put back's line: $(cat "$work/out")"
+
+# A correction made while the program has the pool open, then its update saved over it
+# at Quit: both are kept, and the update is marked as made from the pool it had loaded.
+start_evening
+load_pool
+run_history eliminate CAL
+update_pool 1
+quit_from_main_menu
+expect_step update1 update 10
+run_history list
+[ "$(sed -n 9p "$work/out" | awk '{print $7}')" = correction ] || fail "the list: $(cat "$work/out")"
+sed -n 10p "$work/out" | grep -q " \[made from 8, not 9\]$" || fail "the list: $(cat "$work/out")"
+echo "PASS"

@@ -1,0 +1,194 @@
+// The repairs on the pool in memory, with what they recompute by the pool's own rules.
+
+#include "history/repairs.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pool/pool_state.h"
+#include "tests/support/case_name.h"
+
+namespace {
+
+// Goals 2 points, assists 1; Bo Orr plays for BOS (12) and, another player, for TOR (1);
+// Al picked both, Cy the Boston one and Di Tam.
+PoolState RepairPool() {
+  PoolState pool;
+  pool.personCount = 3;
+  pool.picksPerPerson = 2;
+  pool.playerCount = 3;
+  pool.rules.enabled[StatCategory::Goals] = true;
+  pool.rules.weight[StatCategory::Goals] = 2;
+  pool.rules.enabled[StatCategory::Assists] = true;
+  pool.rules.weight[StatCategory::Assists] = 1;
+  const struct {
+    const char* name;
+    int16_t team, goals, assists;
+  } players[] = {{"Bo Orr", 1, 1, 1}, {"Bo Orr", 12, 10, 0}, {"Di Tam", 24, 0, 4}};
+  for (int j = 1; j <= 3; ++j) {
+    PlayerRecord& player = pool.players[j];
+    player.name = players[j - 1].name;
+    player.team = players[j - 1].team;
+    player.stats[StatCategory::Goals] = players[j - 1].goals;
+    player.stats[StatCategory::Assists] = players[j - 1].assists;
+    player.points = static_cast<int16_t>(2 * players[j - 1].goals + players[j - 1].assists);
+    player.active = true;
+  }
+  const struct {
+    const char* name;
+    int first, second;
+  } people[] = {{"Al", 1, 2}, {"Cy", 2, 3}, {"Di", 3, 3}};
+  for (int i = 1; i <= 3; ++i) {
+    PersonRecord& person = pool.persons[i];
+    person.name = people[i - 1].name;
+    person.picks[1] = pool.players[people[i - 1].first].name;
+    person.pickTeams[1] = pool.players[people[i - 1].first].team;
+    person.picks[2] = pool.players[people[i - 1].second].name;
+    person.pickTeams[2] = pool.players[people[i - 1].second].team;
+    person.points = static_cast<int16_t>(pool.players[people[i - 1].first].points +
+                                         pool.players[people[i - 1].second].points);
+  }
+  return pool;
+}
+
+class RepairsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { thePool = RepairPool(); }
+  void TearDown() override { thePool = PoolState{}; }
+};
+
+TEST_F(RepairsTest, ACorrectionSetsTheCountsAndRecomputesPointsAndEveryTotal) {
+  const RepairOutcome outcome =
+      CorrectCounts("bo orr", std::string("bos"), {"goals=1", "assists=3"});
+  EXPECT_EQ(outcome.refusal, "");
+  EXPECT_EQ(outcome.changes,
+            std::vector<std::string>{"Bo Orr (BOS): goals 10 -> 1, assists 0 -> 3"});
+  PoolState expected = RepairPool();
+  expected.players[2].stats[StatCategory::Goals] = 1;
+  expected.players[2].stats[StatCategory::Assists] = 3;
+  expected.players[2].points = 5;
+  expected.persons[1].points = 3 + 5;
+  expected.persons[2].points = 5 + 4;
+  EXPECT_TRUE(thePool == expected);
+}
+
+TEST_F(RepairsTest, PointsAndTotalsStayAtTheTopOfTheRangeInsteadOfWrapping) {
+  ASSERT_EQ(CorrectCounts("Di Tam", std::nullopt, {"goals=32767"}).refusal, "");
+  EXPECT_EQ(thePool.players[3].stats[StatCategory::Goals], 32767);
+  EXPECT_EQ(thePool.players[3].points, 32767);
+  EXPECT_EQ(thePool.persons[3].points, 32767);  // picked twice
+  EXPECT_EQ(thePool.persons[1].points, 3 + 20);
+}
+
+TEST_F(RepairsTest, CountsAlreadySoChangeNothing) {
+  const RepairOutcome outcome = CorrectCounts("Di Tam", std::string("24"), {"assists=4"});
+  EXPECT_TRUE(outcome.changes.empty());
+  EXPECT_EQ(outcome.refusal, "");
+  EXPECT_TRUE(thePool == RepairPool());
+}
+
+struct RefusedCorrection {
+  const char* what;
+  const char* player;
+  std::optional<std::string> team;
+  std::vector<std::string> settings;
+  const char* refusal;
+};
+
+const RefusedCorrection kRefusedCorrections[] = {
+    {"unknown player",
+     "Ed Nobody",
+     std::nullopt,
+     {"goals=1"},
+     "no player 'Ed Nobody' in this pool"},
+    {"player not on that team",
+     "Di Tam",
+     "TOR",
+     {"goals=1"},
+     "no player 'Di Tam' on TOR in this pool"},
+    {"name on two teams without a team",
+     "bo orr",
+     std::nullopt,
+     {"goals=1"},
+     "bo orr plays for several teams in this pool (TOR, BOS): say which with --team"},
+    {"unknown team", "Bo Orr", "XYZ", {"goals=1"}, "unknown team 'XYZ'"},
+    {"team number out of range", "Bo Orr", "25", {"goals=1"}, "unknown team '25'"},
+    {"category not counted",
+     "Di Tam",
+     std::nullopt,
+     {"goals=1", "shutouts=1"},
+     "this pool does not count shutouts"},
+    {"unknown category",
+     "Di Tam",
+     std::nullopt,
+     {"points=1"},
+     "unknown category 'points' (goals, assists, unassisted, short-handed, power-play, overtime, "
+     "shutouts)"},
+    {"count above the range",
+     "Di Tam",
+     std::nullopt,
+     {"goals=32768"},
+     "the count of goals must be a whole number from 0 to 32767: 'goals=32768'"},
+    {"count below the range",
+     "Di Tam",
+     std::nullopt,
+     {"goals=-1"},
+     "the count of goals must be a whole number from 0 to 32767: 'goals=-1'"},
+    {"count not a number",
+     "Di Tam",
+     std::nullopt,
+     {"goals=3x"},
+     "the count of goals must be a whole number from 0 to 32767: 'goals=3x'"},
+    {"no equals sign", "Di Tam", std::nullopt, {"goals"}, "'goals' is not CATEGORY=COUNT"},
+};
+
+class RefusedCorrectionTest : public RepairsTest,
+                              public ::testing::WithParamInterface<RefusedCorrection> {};
+
+TEST_P(RefusedCorrectionTest, IsRefusedChangingNothing) {
+  const RefusedCorrection& c = GetParam();
+  const RepairOutcome outcome = CorrectCounts(c.player, c.team, c.settings);
+  EXPECT_EQ(outcome.refusal, c.refusal);
+  EXPECT_TRUE(outcome.changes.empty());
+  EXPECT_TRUE(thePool == RepairPool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedCorrectionTest, ::testing::ValuesIn(kRefusedCorrections),
+                         NamedByWhat());
+
+TEST_F(RepairsTest, ATeamTakenOutAndPutBackTouchesOnlyItsPlayersFlags) {
+  const RepairOutcome out = SetTeamInPlay("bos", false);
+  EXPECT_EQ(out.changes, std::vector<std::string>{"eliminated BOS (Boston Bruins), 1 player"});
+  PoolState expected = RepairPool();
+  expected.players[2].active = false;
+  EXPECT_TRUE(thePool == expected);
+  EXPECT_TRUE(SetTeamInPlay("12", false).changes.empty());  // already out
+  const RepairOutcome back = SetTeamInPlay("BOS", true);
+  EXPECT_EQ(back.changes, std::vector<std::string>{"put back BOS (Boston Bruins), 1 player"});
+  EXPECT_TRUE(thePool == RepairPool());
+  EXPECT_EQ(SetTeamInPlay("MON", true).refusal, "no player of MON in this pool");
+  EXPECT_EQ(SetTeamInPlay("Boston", true).refusal, "unknown team 'Boston'");
+}
+
+TEST(TeamNamed, ANumberOrACodeInAnyCase) {
+  const std::pair<const char*, std::optional<int16_t>> cases[] = {
+      {"1", 1},
+      {"24", 24},
+      {"012", 12},
+      {"TOR", 1},
+      {"tam", 24},
+      {"Nyi", 16},
+      {"0", std::nullopt},
+      {"25", std::nullopt},
+      {"", std::nullopt},
+      {"TORO", std::nullopt},
+      {"-1", std::nullopt},
+      {"???", std::nullopt},
+  };
+  for (const auto& [word, team] : cases) EXPECT_EQ(TeamNamed(word), team) << word;
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Every save made for the history keeps the pool as saved, byte for byte, as one
+// generation; the pool found on disk first when the history does not end with it; and a
+// setup starts a new season.
+
+#include "pool/generations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pool/pool_files.h"
+#include "pool/pool_image.h"
+#include "pool/pool_state.h"
+#include "tests/pool/faulty_file_ops.h"
+#include "tests/pool/pool_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A pool like the small one but with its first player's goals set, one pool a step.
+PoolState Step(int goals) {
+  PoolState pool = SmallPool();
+  pool.players[1].stats[StatCategory::Goals] = static_cast<int16_t>(goals);
+  return pool;
+}
+
+bool SaveAs(const PoolState& pool, GenerationKind kind) {
+  thePool = pool;
+  GenerationRequest request;
+  request.kind = kind;
+  return WritePoolFilesInHistory(request);
+}
+
+std::vector<StoredGeneration> Season() {
+  const auto season = ListSeason(RealFileOps());
+  EXPECT_TRUE(season);
+  return season ? *season : std::vector<StoredGeneration>{};
+}
+
+std::vector<Bytes> FilesOfGeneration(const std::string& folder, const std::string& name) {
+  std::vector<Bytes> files;
+  for (const char* part : kPoolFileNames)
+    files.push_back(ReadWholeFile(folder + "/" + name + "/" + part));
+  return files;
+}
+
+// Every generation of the season reads whole and holds what its kind says.
+void ExpectSeason(const std::vector<std::pair<GenerationKind, PoolState>>& expected) {
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), expected.size());
+  for (size_t i = 0; i < season.size(); ++i) {
+    SCOPED_TRACE(season[i].name);
+    ASSERT_TRUE(season[i].note);
+    EXPECT_EQ(season[i].note->kind, expected[i].first);
+    EXPECT_EQ(season[i].parsed.sequence, static_cast<int>(i) + 1);
+    PoolImage image;
+    EXPECT_EQ(ReadGeneration(RealFileOps(), season[i], image), GenerationRead::Whole);
+    EXPECT_TRUE(FilesOfGeneration("history", season[i].name) == FilesOf(expected[i].second));
+  }
+}
+
+using GenerationStoreTest = PoolFilesTest;
+
+TEST_F(GenerationStoreTest, EachSaveKeepsTheFilesAsSavedAndNamesTheGenerationItWasMadeFrom) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+  ExpectSeason({{GenerationKind::Setup, Step(1)},
+                {GenerationKind::Update, Step(2)},
+                {GenerationKind::Update, Step(3)}});
+  const std::vector<StoredGeneration> season = Season();
+  EXPECT_EQ(season[0].note->loaded, "");
+  EXPECT_EQ(season[1].note->loaded, season[0].name);
+  EXPECT_EQ(season[2].note->loaded, season[1].name);
+  EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(Step(3)));
+  // Only the history is added beside the pool files: no temporary stays.
+  EXPECT_EQ(DirectoryListing(), (std::vector<std::string>{"PART1.PLX", "PART2.PLX", "PART3.PLX",
+                                                          "PART4.PLX", "history"}));
+  for (const StoredGeneration& generation : season)
+    EXPECT_EQ(fs::directory_iterator("history/" + generation.name) == fs::directory_iterator(),
+              false);
+  EXPECT_EQ(std::distance(fs::directory_iterator("history"), fs::directory_iterator()), 3);
+}
+
+TEST_F(GenerationStoreTest, APoolOnDiskTheHistoryDoesNotEndWithIsKeptFirstAsFound) {
+  thePool = Step(1);
+  ASSERT_TRUE(WritePoolFiles());  // a save that kept nothing, as an older build's
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  // Files copied in by hand over the live ones.
+  thePool = Step(5);
+  ASSERT_TRUE(WritePoolFiles());
+  ASSERT_TRUE(SaveAs(Step(6), GenerationKind::Update));
+  ExpectSeason({{GenerationKind::Found, Step(1)},
+                {GenerationKind::Update, Step(2)},
+                {GenerationKind::Found, Step(5)},
+                {GenerationKind::Update, Step(6)}});
+}
+
+TEST_F(GenerationStoreTest, TheGenerationLoadedIsNamedEvenWhenOthersFollowedIt) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ForgetLoadedPool();
+  LoadPool();
+  ASSERT_TRUE(poolInMemory);
+  const PoolState loaded = thePool;
+  // Another program saves meanwhile; this one then saves what it made of the first.
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Correction));
+  NoteLoadedPool(loaded);
+  ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 3u);
+  EXPECT_EQ(season[2].note->loaded, season[0].name);
+}
+
+TEST_F(GenerationStoreTest, ASetupMovesTheSeasonAsideWithThePoolItFound) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  thePool = Step(3);
+  ASSERT_TRUE(WritePoolFiles());
+  ASSERT_TRUE(SaveAs(Step(9), GenerationKind::Setup));
+  ExpectSeason({{GenerationKind::Setup, Step(9)}});
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with("history-"))
+      aside.push_back(entry.path().filename().string());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(ParseGenerationName(aside[0].substr(8) + "-0001")) << aside[0];
+  std::vector<std::string> old;
+  for (const auto& entry : fs::directory_iterator(aside[0]))
+    old.push_back(entry.path().filename().string());
+  std::sort(old.begin(), old.end());
+  ASSERT_EQ(old.size(), 3u);
+  EXPECT_TRUE(FilesOfGeneration(aside[0], old[2]) == FilesOf(Step(3)));
+}
+
+TEST_F(GenerationStoreTest, ASetupOverAPoolWithoutHistoryPutsThatPoolInASeasonOfItsOwn) {
+  thePool = Step(1);
+  ASSERT_TRUE(WritePoolFiles());
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Setup));
+  ExpectSeason({{GenerationKind::Setup, Step(2)}});
+  int seasonsAside = 0;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with("history-")) {
+      ++seasonsAside;
+      const fs::path only = *fs::directory_iterator(entry.path());
+      EXPECT_TRUE(FilesOfGeneration(entry.path().string(), only.filename().string()) ==
+                  FilesOf(Step(1)));
+    }
+  EXPECT_EQ(seasonsAside, 1);
+}
+
+// Copies, not links: a live file written in place leaves the generation as it was, and a
+// generation changed after it was kept reads as damaged.
+TEST_F(GenerationStoreTest, ALiveFileWrittenInPlaceChangesNoGenerationAndAChangedOneIsDamaged) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 1u);
+  {
+    std::fstream live("PART4.PLX", std::ios::binary | std::ios::in | std::ios::out);
+    live.seekp(40);
+    live.put('\x7f');
+  }
+  PoolImage image;
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[0], image), GenerationRead::Whole);
+  EXPECT_TRUE(FilesOfGeneration("history", season[0].name) == FilesOf(Step(1)));
+  const std::string copy = "history/" + season[0].name + "/PART4.PLX";
+  const std::vector<std::pair<std::string, Bytes>> spoilings = {
+      {"a byte changed",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b[40] ^= 1;
+         return b;
+       }()},
+      {"cut short",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b.pop_back();
+         return b;
+       }()},
+      {"one byte more",
+       [&] {
+         Bytes b = FilesOf(Step(1))[3];
+         b.push_back(0);
+         return b;
+       }()},
+  };
+  for (const auto& [what, bytes] : spoilings) {
+    WriteWholeFile(copy, bytes);
+    EXPECT_EQ(ReadGeneration(RealFileOps(), season[0], image), GenerationRead::Damaged) << what;
+  }
+  fs::remove(copy);
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[0], image), GenerationRead::Damaged);
+  WriteWholeFile(copy, FilesOf(Step(1))[3]);
+  WriteWholeFile("history/" + season[0].name + "/generation.txt", Bytes{'k'});
+  EXPECT_EQ(ReadGeneration(RealFileOps(), Season()[0], image), GenerationRead::Damaged);
+}
+
+// The calls a save makes after its pool is in place, that is those of the keeping.
+int FirstKeepingCall(const std::vector<LoggedCall>& log) {
+  for (size_t i = 0; i < log.size(); ++i)
+    if (log[i].name.starts_with("history")) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Stopped after any call of the keeping, or with any write failing as on a full disk,
+// the save stands, the history holds the generation whole or not at all, and the next
+// save keeps the pool it finds on disk.
+TEST_F(GenerationStoreTest, KeepingCutShortAtAnyCallLeavesTheSaveAndAWholeHistory) {
+  const auto startOver = [] {
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    thePool = Step(2);
+  };
+  startOver();
+  FaultyFileOps counting;
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  ASSERT_TRUE(Through(counting, [&] { return WritePoolFilesInHistory(update); }));
+  const int first = FirstKeepingCall(counting.log);
+  ASSERT_GT(first, 0);
+  const int last = static_cast<int>(counting.log.size()) - 1;  // the lock's close follows
+  for (int number = first; number <= last; ++number) {
+    for (const bool fullDisk : {false, true}) {
+      const LoggedCall& call = counting.log[number - 1];
+      if (fullDisk && call.call != FileCall::Write) continue;
+      SCOPED_TRACE("call " + std::to_string(number) + " on " + call.name +
+                   (fullDisk ? ", failing" : ", then stopped"));
+      startOver();
+      {
+        FaultyFileOps faulty;  // a program that stops lets go of its lock as it ends
+        if (fullDisk)
+          faulty.failCalls = {number};
+        else
+          faulty.stopAfter = number;
+        EXPECT_TRUE(Through(faulty, [&] { return WritePoolFilesInHistory(update); }));
+      }
+      EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(Step(2)));
+      const std::vector<StoredGeneration> season = Season();
+      ASSERT_TRUE(season.size() == 1 || season.size() == 2) << season.size();
+      const bool kept = season.size() == 2;
+      if (kept) ExpectSeason({{GenerationKind::Setup, Step(1)}, {GenerationKind::Update, Step(2)}});
+      ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+      if (kept)
+        ExpectSeason({{GenerationKind::Setup, Step(1)},
+                      {GenerationKind::Update, Step(2)},
+                      {GenerationKind::Update, Step(3)}});
+      else
+        ExpectSeason({{GenerationKind::Setup, Step(1)},
+                      {GenerationKind::Found, Step(2)},
+                      {GenerationKind::Update, Step(3)}});
+      // Nothing of the cut-short keeping is left in the history.
+      EXPECT_EQ(std::distance(fs::directory_iterator("history"), fs::directory_iterator()), 3);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// What the shared standings say of the season, from the history beside the pool.
+
+#include "standings/season_view.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "pool/generations.h"
+#include "pool/pool_files.h"
+#include "tests/pool/pool_test_support.h"
+
+namespace {
+
+// The small pool with Bob ahead of Alice by `lead` points.
+PoolState WithLead(int lead) {
+  PoolState pool = SmallPool();
+  pool.persons[1].points = 10;
+  pool.persons[2].points = static_cast<int16_t>(10 + lead);
+  return pool;
+}
+
+void SaveAs(const PoolState& pool, GenerationKind kind) {
+  thePool = pool;
+  GenerationRequest request;
+  request.kind = kind;
+  ASSERT_TRUE(WritePoolFilesInHistory(request));
+}
+
+class SeasonViewTest : public PoolFilesTest {
+ protected:
+  void SetUp() override {
+    PoolFilesTest::SetUp();
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+};
+
+TEST_F(SeasonViewTest, WithoutHistoryTheFilesTimeAndNoMovement) {
+  thePool = WithLead(1);
+  ASSERT_TRUE(WritePoolFiles());
+  const std::time_t touched = 1797975605;  // 22 Dec 2026, 21:40:05 UTC
+  const std::filesystem::file_time_type when = std::filesystem::file_time_type::clock::from_sys(
+      std::chrono::system_clock::from_time_t(touched));
+  std::filesystem::last_write_time("PART1.PLX", when);
+  const SeasonViewResult result = ViewOfSeason(WithLead(1), std::nullopt);
+  EXPECT_EQ(result.problem, SeasonViewResult::Problem::None);
+  EXPECT_EQ(result.view.savedLine, "after the save of 22 Dec 2026, 21:40");
+  EXPECT_FALSE(result.view.movement);
+}
+
+TEST_F(SeasonViewTest, TheNewestGenerationShownMovesSinceTheOneBefore) {
+  SaveAs(WithLead(-5), GenerationKind::Setup);
+  SaveAs(WithLead(3), GenerationKind::Update);
+  const SeasonViewResult result = ViewOfSeason(WithLead(3), std::nullopt);
+  const StoredGeneration newest = ListSeason(RealFileOps())->back();
+  EXPECT_EQ(result.view.savedLine, "after the update of " + LocalSaveTime(newest.parsed.seconds));
+  ASSERT_TRUE(result.view.movement);
+  EXPECT_EQ((*result.view.movement)[2].Places(), 1);
+  EXPECT_EQ((*result.view.movement)[2].Gained(), 8);
+  EXPECT_EQ((*result.view.movement)[1].Places(), -1);
+}
+
+TEST_F(SeasonViewTest, APoolTheHistoryDoesNotEndWithMovesSinceTheNewest) {
+  SaveAs(WithLead(-5), GenerationKind::Setup);
+  SaveAs(WithLead(-2), GenerationKind::Correction);
+  thePool = WithLead(4);
+  ASSERT_TRUE(WritePoolFiles());
+  const SeasonViewResult result = ViewOfSeason(WithLead(4), std::nullopt);
+  EXPECT_TRUE(result.view.savedLine.starts_with("after the save of ")) << result.view.savedLine;
+  ASSERT_TRUE(result.view.movement);
+  EXPECT_EQ((*result.view.movement)[2].Gained(), 6);
+}
+
+TEST_F(SeasonViewTest, SinceAGenerationAskedForByNumberOrName) {
+  SaveAs(WithLead(-5), GenerationKind::Setup);
+  SaveAs(WithLead(-2), GenerationKind::Update);
+  SaveAs(WithLead(3), GenerationKind::Update);
+  const std::string first = (*ListSeason(RealFileOps()))[0].name;
+  for (const std::string& word : {std::string("1"), std::string("0001"), first}) {
+    const SeasonViewResult result = ViewOfSeason(WithLead(3), word);
+    ASSERT_TRUE(result.view.movement) << word;
+    EXPECT_EQ((*result.view.movement)[2].Gained(), 8) << word;
+  }
+  const SeasonViewResult unknown = ViewOfSeason(WithLead(3), std::string("4"));
+  EXPECT_EQ(unknown.problem, SeasonViewResult::Problem::UnknownGeneration);
+  EXPECT_EQ(unknown.text, "unknown generation '4' (see pucktally-history list)");
+  std::filesystem::resize_file("history/" + first + "/PART3.PLX", 100);
+  const SeasonViewResult damaged = ViewOfSeason(WithLead(3), std::string("1"));
+  EXPECT_EQ(damaged.problem, SeasonViewResult::Problem::DamagedGeneration);
+  EXPECT_EQ(damaged.text,
+            "generation " + first + " is damaged: its files do not match its fingerprints");
+}
+
+}  // namespace
