@@ -3,6 +3,7 @@
 #include <set>
 
 #include "pool/teams.h"
+#include "ui/cp437.h"
 
 namespace {
 
@@ -72,6 +73,6 @@ int16_t Leader(const PoolState& pool) {
 }
 
 std::string PlayerLabel(const PlayerRecord& player) {
-  return std::string(player.name.Text()) + " (" + std::string(LookupTeam(player.team).teamCode) +
+  return Utf8FromCp437(player.name.Text()) + " (" + std::string(LookupTeam(player.team).teamCode) +
          ")";
 }

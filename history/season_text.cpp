@@ -1,14 +1,19 @@
 #include "history/season_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "history/pool_changes.h"
 #include "pool/teams.h"
+#include "ui/cp437.h"
 
 namespace {
 
+// Filled with blanks to the width in characters: a name's glyphs may take several bytes.
 std::string Padded(std::string text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
+  const size_t characters = static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  if (characters < width) text.append(width - characters, ' ');
   return text;
 }
 
@@ -71,12 +76,11 @@ std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool 
       "                               rank points   rank points   move\n";
   for (int16_t person = 1; person <= pool.personCount; ++person) {
     const PersonMovement& move = changes.people[person];
-    char line[96];
-    std::snprintf(line, sizeof line, "  %-28.30s %4d %6d   %4d %6d   %s\n",
-                  std::string(pool.persons[person].name.Text()).c_str(), move.rankBefore,
-                  move.pointsBefore, move.rankAfter, move.pointsAfter,
-                  (first ? "new" : MovementWords(move).c_str()));
-    text += line;
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
+                  move.pointsBefore, move.rankAfter, move.pointsAfter);
+    text += "  " + Padded(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
+            (first ? "new" : MovementWords(move)) + "\n";
   }
   return text;
 }
@@ -99,7 +103,7 @@ std::string SeasonList(const Season& season) {
       else
         line += "after a damaged generation";
       const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
-      line += "; leader " + std::string(leader.name.Text()) + " " + std::to_string(leader.points);
+      line += "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
     }
     text += line + MadeFromMark(season, entry) + "\n";
   }

@@ -8,7 +8,7 @@
 #include "pool/pool_state.h"
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
-#include "standings/utf8_text.h"
+#include "ui/cp437.h"
 #include "ui/text.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "pool/ranked_lists.h"
 #include "pool/shared_ranks.h"
 #include "pool/teams.h"
-#include "standings/utf8_text.h"
+#include "ui/cp437.h"
 #include "ui/text.h"
 
 namespace {

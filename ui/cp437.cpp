@@ -1,5 +1,6 @@
 #include "ui/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -102,4 +103,13 @@ void AppendGlyph(std::string& out, uint8_t glyph, bool unicode) {
     out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (point & 0x3F));
   }
+}
+
+// The characters 32 to 126 are the same in both; most names hold nothing else.
+std::string Utf8FromCp437(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+    return std::string(text);
+  std::string utf8;
+  for (char c : text) AppendGlyph(utf8, static_cast<uint8_t>(c), true);
+  return utf8;
 }

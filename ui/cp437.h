@@ -4,9 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 char32_t Cp437ToUnicode(uint8_t glyph);
 char Cp437ToAscii(uint8_t glyph);
 
 // Appends the glyph as UTF-8 when unicode is set, else as its ASCII stand-in.
 void AppendGlyph(std::string& out, uint8_t glyph, bool unicode);
+
+// Text kept in code page 437 (the pool's names) as UTF-8, for what the companion commands
+// write: every byte becomes its glyph, so no byte of a name can act as a control character.
+std::string Utf8FromCp437(std::string_view text);

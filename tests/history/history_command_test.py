@@ -276,6 +276,20 @@ class HistoryCommandTest(unittest.TestCase):
                 if before is not None:
                     self.assertEqual(snapshot(folder), before)
 
+    def test_control_bytes_in_stored_names_reach_the_terminal_only_as_glyphs(self):
+        # A pool file the program did not write: the leader's name sets a window title,
+        # rings, returns and feeds a page where it is printed raw.
+        self.persons[1][0] = "C\x1b]0;t\x07y\r\x0c\x7f"
+        self.write_model()
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        for arguments in (["list"], ["show"]):
+            with self.subTest(arguments=arguments):
+                done = subprocess.run([COMMAND, "-C", self.folder, *arguments],
+                                      capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 0)
+                self.assertEqual([b for b in done.stdout if b < 32 and b != 10 or b == 127], [])
+                self.assertIn("C\u2190]0;t\u2022y\u266a\u2640\u2302", done.stdout.decode())
+
     def test_a_busy_lock_is_refused_touching_nothing(self):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
         with open(os.path.join(self.folder, "PLX.LOCK"), "r+b") as lock:
