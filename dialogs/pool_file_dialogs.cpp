@@ -49,9 +49,7 @@ class WaitOnScreen : public LockWaitObserver {
 // Keys typed while the program seemed stuck were not typed at the message that follows,
 // so none of them may dismiss it.
 void ShowProblem(const WaitOnScreen& wait, std::string_view text) {
-  if (wait.Waited())
-    while (Backend().WaitForKey(0) != kNoKey) {
-    }
+  if (wait.Waited()) Backend().DropTypedKeys();
   ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);
 }
 

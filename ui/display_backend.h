@@ -17,6 +17,9 @@ class DisplayBackend {
   // Waits up to timeoutMs (negative: without limit) for one key code, the display
   // brought up to date before the wait blocks. Returns kNoKey when the time ran out.
   virtual int WaitForKey(int timeoutMs) = 0;
+  // Drops every key typed and not yet taken, one whose bytes are not all there yet
+  // included: keys typed while the program seemed stuck must not answer what follows.
+  virtual void DropTypedKeys() = 0;
   // The toolkit's clock, in milliseconds from an arbitrary start.
   virtual int64_t NowMs() = 0;
   virtual void SleepMs(int milliseconds) = 0;

@@ -33,6 +33,10 @@ int HeadlessBackend::WaitForKey(int timeoutMs) {
   return kNoKey;
 }
 
+void HeadlessBackend::DropTypedKeys() {
+  while (!script_.empty() && script_.front().key != kNoKey) script_.pop_front();
+}
+
 const ScreenBuffer& HeadlessBackend::ScreenAtKey(int key, int occurrence) const {
   int seen = 0;
   for (const KeyScreen& taken : screensAtKeys_)

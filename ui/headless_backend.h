@@ -20,6 +20,8 @@ class HeadlessBackend : public DisplayBackend {
   // Delivers the next scripted key; running out of keys in a wait without a
   // time limit throws, so a test that lacks keys fails at once instead of hanging.
   int WaitForKey(int timeoutMs) override;
+  // The script's keys up to its next idle step are the ones typed so far.
+  void DropTypedKeys() override;
   int64_t NowMs() override { return nowMs_; }
   void SleepMs(int milliseconds) override { nowMs_ += milliseconds; }
 

@@ -118,6 +118,16 @@ int TerminalBackend::WaitForKey(int timeoutMs) {
   return ::WaitForKey(*this, decoder_, pacer_, timeoutMs);
 }
 
+void TerminalBackend::DropTypedKeys() {
+  while (ReadWaitingInput(decoder_)) {
+  }
+  // A lone Esc or a sequence cut short waits for its time to be a key: it was typed
+  // with the rest, so it goes with them.
+  const int64_t decided = NowMs() + KeyDecoder::kSequenceTimeoutMs;
+  while (decoder_.Next(decided) != kNoKey) {
+  }
+}
+
 void TerminalBackend::SleepMs(int milliseconds) { Pause(*this, pacer_, milliseconds); }
 
 bool TerminalBackend::ReadWaitingInput(KeyDecoder& decoder) {

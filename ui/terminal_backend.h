@@ -40,6 +40,8 @@ class TerminalBackend : public DisplayBackend, private KeyWaitPorts {
   // Keys already sent come without a paint between them; the screen is
   // painted once the wait would block.
   int WaitForKey(int timeoutMs) override;
+  // Reads all the terminal has sent, and decides what is pending as if its time were up.
+  void DropTypedKeys() override;
   int64_t NowMs() override;
   void SleepMs(int milliseconds) override;
 

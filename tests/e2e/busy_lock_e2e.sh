@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a real 80 x 25 terminal (tmux) while another program holds the pool's
-# lock: a load that waits shows the notice on row 25 and goes on once the lock is let go;
+# lock: a load that waits shows the notice on row 25, and ends in the read error that keys
+# typed during the wait do not take away, or goes on once the lock is let go;
 # the save at Quit waits too, keys typed meanwhile change nothing, and the update reaches
 # the disk once the other program is done. Then a SIGTERM during that wait: the save is
 # given up when the grace runs out, the program ends by SIGTERM with the terminal given
@@ -81,13 +82,32 @@ quit_into_the_wait() {
   expect_notice
 }
 
-# A load that waits: the notice, then the main menu as it was once the lock is let go.
+# A load that waits its 10 s out, with keys typed meanwhile: none of them takes the read
+# error away; the first key pressed after it appeared does.
 start_session busy 25 "cd '$work/pool' && exec $program"
 wait_for "P U C K T A L L Y"
 t send-keys -t busy x
 wait_for "F1    Load Hockey Pool"
 before=$(row 25)
 hold_lock
+t send-keys -t busy F1
+expect_notice
+# A letter would take the message away at once, a lone Esc 30 ms later; either would
+# move the highlight had it reached the menu instead.
+t send-keys -t busy a Escape
+for _ in $(seq 200); do screen_text | grep -qF "Error while reading." && break; sleep 0.05; done
+sleep 0.5
+[ "$(columns 25 2 41)" = "Error while reading. Please check drive." ] ||
+  fail "the read error is not on row 25: '$(row 25)'"
+t send-keys -t busy x
+for _ in $(seq 500); do [ "$(row 25)" = "$before" ] && break; sleep 0.01; done
+[ "$(row 25)" = "$before" ] || fail "row 25 is not put back: '$(row 25)'"
+# No key of the wait reached the menu: the highlight has not moved.
+sleep 1
+[ "$(row 25)" = "$before" ] || fail "row 25 shows: '$(row 25)'"
+screen_text | grep -qF "►F1    Load Hockey Pool" || fail "the highlight moved"
+
+# A load that waits: the notice, then the main menu as it was once the lock is let go.
 t send-keys -t busy F1
 expect_notice
 let_go

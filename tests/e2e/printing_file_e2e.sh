@@ -14,7 +14,7 @@ expected_leaders >"$work/leaders"
 cat "$work/leaders" >"$work/both"
 expected_scorers >>"$work/both"
 
-# No scheduler at that address: libcups finds no default destination.
+# No scheduler at that address: the print tools find it not running, so no destination.
 start_session program 25 \
   "cd '$work/pool' && env -u PRINTER -u LPDEST CUPS_SERVER='$work/no-scheduler.sock' $program"
 load_pool_and_open_printer_menu

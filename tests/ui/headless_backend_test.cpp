@@ -38,4 +38,17 @@ TEST_F(HeadlessBackendTest, ARecordedScreenIsFoundByItsKeyOrItsText) {
   EXPECT_THROW(backend.ScreenShowing("Four"), std::logic_error);
 }
 
+// What a script types before an idle step is typed before the program looks again.
+TEST_F(HeadlessBackendTest, DroppingTypedKeysTakesTheScriptUpToItsNextIdleStep) {
+  backend.AddKeys({'a', kKeyEnter, kKeyEsc});
+  backend.AddIdle(5);
+  backend.AddKeys({'x', 'y'});
+  backend.DropTypedKeys();
+  EXPECT_EQ(backend.KeysLeft(), 2u);
+  EXPECT_EQ(backend.WaitForKey(-1), 'x');
+  backend.DropTypedKeys();
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_EQ(backend.NowMs(), 5);
+}
+
 }  // namespace

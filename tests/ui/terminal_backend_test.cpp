@@ -156,6 +156,38 @@ TEST_F(TerminalBackendTest, DecodesTheKeysTyped) {
   EXPECT_EQ(terminal.WaitForKey(10), kNoKey);
 }
 
+// Keys typed while the program could not read them (a wait for another program) are
+// dropped whole, also one whose time to be told from a longer one has not come yet.
+struct TypedBeforeDropping {
+  const char* what;
+  const char* bytes;
+};
+
+const TypedBeforeDropping kTypedBeforeDropping[] = {
+    {"KeysAndASequence", "a\r\033[Ax"},
+    {"ALoneEscAtTheEnd", "a\r\033"},
+    {"ASequenceCutShort", "b\033["},
+    {"AUtf8CharacterHalfSent", "\xc3"},
+    {"PointerMovesAndAButton", "\033[<35;10;5M\033[<35;12;6M\033[<0;12;6M"},
+};
+
+class DroppingTypedKeysTest : public TerminalBackendTest,
+                              public ::testing::WithParamInterface<TypedBeforeDropping> {};
+
+TEST_P(DroppingTypedKeysTest, LeavesOnlyTheKeysTypedAfterIt) {
+  PtyTerminal pty(80, 25);
+  TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+  pty.Type(GetParam().bytes);
+  pty.WaitUntilTypedArrives();
+  terminal.DropTypedKeys();
+  pty.Type("z");
+  EXPECT_EQ(terminal.WaitForKey(-1), 'z');
+  EXPECT_EQ(terminal.WaitForKey(50), kNoKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, DroppingTypedKeysTest, ::testing::ValuesIn(kTypedBeforeDropping),
+                         NamedByWhat());
+
 TEST_F(TerminalBackendTest, AsksForALargerWindowAndCarriesOnWhenItIsOne) {
   PtyTerminal pty(80, 24);
   TerminalBackend terminal(pty.Terminal(), pty.Terminal());
