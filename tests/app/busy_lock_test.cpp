@@ -25,10 +25,7 @@ const ScreenBuffer* NoticeFrame(const HeadlessBackend& backend) {
       if (found != nullptr) return nullptr;
       found = &frame;
     }
-  for (int column = 2; found != nullptr && column <= kNoticeEnd; ++column)
-    if (ForegroundOf(found->At(column, 25).attribute) != 14 ||
-        BackgroundOf(found->At(column, 25).attribute) != 4)
-      return nullptr;
+  if (found != nullptr && !ShowsMessage(*found, {25, 2, kNotice, {14, 4}})) return nullptr;
   return found;
 }
 

@@ -60,12 +60,8 @@ TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
 
   ASSERT_EQ(backend.KeysTaken(), 5u);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  const std::string text = refusal.message;
-  EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(text.size())), text);
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(1 + static_cast<int>(text.size()), 25).attribute), 4);
-  EXPECT_EQ(message.At(1, 25).glyph, 177);
-  EXPECT_EQ(message.At(2 + static_cast<int>(text.size()), 25).glyph, 177);
+  EXPECT_TRUE(
+      ShowsMessage(message, {25, 2, refusal.message, {14, 4}}, kBackdropCell, kBackdropCell));
   const ScreenBuffer& menuAgain = backend.ScreenAtKey('9');
   EXPECT_TRUE(HighlightOn(menuAgain, 1));
   EXPECT_EQ(RowText(menuAgain, 25, 1, 80), std::string(80, '\xB1'));

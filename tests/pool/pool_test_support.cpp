@@ -187,13 +187,7 @@ void PoolFilesTest::TearDown() {
 
 void PoolFilesTest::ExpectOneMessage(std::string_view text) {
   ASSERT_EQ(backend.ScreensAtKeys().size(), 1u);
-  const ScreenBuffer& screen = backend.ScreensAtKeys()[0].screen;
-  const int last = 1 + static_cast<int>(text.size());
-  EXPECT_EQ(RowText(screen, 25, 2, last), text);
-  for (int column = 2; column <= last; ++column) {
-    EXPECT_EQ(ForegroundOf(screen.At(column, 25).attribute), 14) << "column " << column;
-    EXPECT_EQ(BackgroundOf(screen.At(column, 25).attribute), 4) << "column " << column;
-  }
+  EXPECT_TRUE(ShowsMessage(backend.ScreensAtKeys()[0].screen, {25, 2, text, {14, 4}}));
   EXPECT_EQ(Row(25), std::string(kScreenColumns, ' ')) << "the message is taken off again";
 }
 

@@ -223,9 +223,7 @@ TEST_F(PrinterMenuTest, AWriteRefusedMidReportAbandonsItWithOneMessage) {
   ASSERT_EQ(printer.reports.size(), 1u);
   EXPECT_TRUE(printer.reports[0].finished);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  EXPECT_EQ(RowText(message, 25, 1, 45), std::string("\xB1").append(kPrintFailed).append("\xB1"));
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(44, 25).attribute), 4);
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, kPrintFailed, {14, 4}}, kBackdropCell, kBackdropCell));
   EXPECT_FALSE(ShowsMenu(message));
   const ScreenBuffer& menuAgain = backend.ScreenAtKey(kKeyEsc);
   EXPECT_TRUE(HighlightOn(menuAgain, 1));

@@ -46,12 +46,8 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ║Press any key to return to Main Menu.  
 ╚═══════════════════════════════════════
 )");
-  EXPECT_EQ(ForegroundPicture(screen, 1, 24, 40, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
-)");
-  EXPECT_EQ(BackgroundPicture(screen, 1, 24, 40, 24), R"(
-1444444444444444444444444444444444444411
-)");
+  EXPECT_TRUE(ShowsMessage(screen, {24, 2, "Press any key to return to Main Menu.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank));
   EXPECT_EQ(OpenPanelCount(), 1) << "the main menu discards the panel";
 }
 

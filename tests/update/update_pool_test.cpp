@@ -332,12 +332,8 @@ TEST_F(UpdatePoolTest, APoolWithNoActivePlayerGoesStraightToTheEndMessage) {
 ║                                                 
 ║End of Players.  Hit any key to continue.        
 )");
-  EXPECT_EQ(ForegroundPicture(end, 1, 24, 44, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
-)");
-  EXPECT_EQ(BackgroundPicture(end, 1, 24, 44, 24), R"(
-14444444444444444444444444444444444444444411
-)");
+  EXPECT_TRUE(ShowsMessage(end, {24, 2, "End of Players.  Hit any key to continue.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank));
   EXPECT_TRUE(poolChanged);
 }
 
