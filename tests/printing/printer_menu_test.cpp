@@ -205,8 +205,8 @@ TEST_F(PrinterMenuTest, ANameNotFoundBringsTheMenuBackOnItem1) {
   thePool = PersonPool();
   backend.AddKeys({kKeyDown, kKeyDown, kKeyEnter, kKeyEnter, 'x', kKeyEsc});
   PrinterMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 43),
-            "Person Not FOUND! Hit any key to continue.");
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "Person Not FOUND! Hit any key to continue.", {14, 4}}));
   EXPECT_TRUE(HighlightOn(backend.ScreenAtKey(kKeyEsc), 1));
   EXPECT_EQ(printer.Bytes(), "");
 }
@@ -236,7 +236,7 @@ TEST_F(PrinterMenuTest, AReportTheDeviceFailsAsAWholeGetsTheSameMessage) {
   backend.AddKeys({'1', 'x', kKeyEsc});
   PrinterMenu();
   EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_eleven.txt"));
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'), {25, 2, kPrintFailed, {14, 4}}));
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
@@ -247,7 +247,7 @@ TEST_F(PrinterMenuTest, AfterAFailedReportThePoolIsStillSavedAtQuit) {
   printer.capacity = 10;
   backend.AddKeys({'7', '2', 'x', kKeyEsc, '9', 'q'});
   RunMainMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'), {25, 2, kPrintFailed, {14, 4}}));
   thePool = PoolState{};
   ResetRunFlags();
   LoadPool();

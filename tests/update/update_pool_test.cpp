@@ -257,7 +257,8 @@ TEST_F(UpdatePoolTest, AValueOutOfRangeIsRefusedAndAskedAgainAtTheSameField) {
   UpdatePool();
 
   const ScreenBuffer& refusal = backend.ScreenAtKey('m');
-  EXPECT_EQ(RowText(refusal, 24, 2, 51), "Inappropriate Value.  Hit any key and enter again.");
+  EXPECT_TRUE(ShowsMessage(refusal,
+                           {24, 2, "Inappropriate Value.  Hit any key and enter again.", {14, 4}}));
   const ScreenBuffer& again = backend.ScreenAtKey('1', 3);
   EXPECT_EQ(RowText(again, 10, 27, 28), "__") << "asked again, empty, at column 27";
   EXPECT_EQ(RowText(again, 24, 2, 79), std::string(78, ' '));
