@@ -183,8 +183,6 @@ TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds
   const ScreenBuffer& message = backend.ScreenAtKey('x');
   EXPECT_TRUE(ShowsExitScreen(message));
   EXPECT_TRUE(ShowsMessage(message, {25, 2, "Error while saving. Please check drive.", {14, 4}}));
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(2, 25).attribute), 4);
   EXPECT_TRUE(quitRequested);
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
   EXPECT_TRUE(DirectoryListing().empty());

@@ -188,8 +188,6 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
       const ScreenBuffer& screen = keys.ScreensAtKeys()[0].screen;
       EXPECT_TRUE(ShowsMessage(screen, {25, 2, kSaveError, {14, 4}}));
-      EXPECT_EQ(ForegroundOf(screen.At(2, 25).attribute), 14);
-      EXPECT_EQ(BackgroundOf(screen.At(2, 25).attribute), 4);
       ExpectOldFilesUntouched();
     }
     ExpectLoadFinds(fails ? OldPoolIfAny() : &NewPool());
