@@ -25,10 +25,7 @@ const ScreenBuffer* NoticeFrame(const HeadlessBackend& backend) {
       if (found != nullptr) return nullptr;
       found = &frame;
     }
-  for (int column = 2; found != nullptr && column <= kNoticeEnd; ++column)
-    if (ForegroundOf(found->At(column, 25).attribute) != 14 ||
-        BackgroundOf(found->At(column, 25).attribute) != 4)
-      return nullptr;
+  if (found != nullptr && !ShowsMessage(*found, {25, 2, kNotice, {14, 4}})) return nullptr;
   return found;
 }
 
@@ -78,8 +75,7 @@ TEST_P(BusyThroughout, TheMessageStaysUntilAKeyPressedAfterItAppeared) {
 
   EXPECT_EQ(files.pausedMilliseconds, row.waitMilliseconds);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(std::string(row.message).size())),
-            row.message);
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, row.message, {14, 4}}));
   const ScreenBuffer& beforeTheWait = backend.ScreensAtKeys()[row.updated ? 1 : 0].screen;
   EXPECT_EQ(RowText(message, 25, 42, 80), RowText(beforeTheWait, 25, 42, 80))
       << "the notice is put back before the message";

@@ -60,12 +60,8 @@ TEST_P(Refusals, ShowTheirMessageAtRow25AndBringTheMenuBackOnItem1) {
 
   ASSERT_EQ(backend.KeysTaken(), 5u);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  const std::string text = refusal.message;
-  EXPECT_EQ(RowText(message, 25, 2, 1 + static_cast<int>(text.size())), text);
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(1 + static_cast<int>(text.size()), 25).attribute), 4);
-  EXPECT_EQ(message.At(1, 25).glyph, 177);
-  EXPECT_EQ(message.At(2 + static_cast<int>(text.size()), 25).glyph, 177);
+  EXPECT_TRUE(
+      ShowsMessage(message, {25, 2, refusal.message, {14, 4}}, kBackdropCell, kBackdropCell));
   const ScreenBuffer& menuAgain = backend.ScreenAtKey('9');
   EXPECT_TRUE(HighlightOn(menuAgain, 1));
   EXPECT_EQ(RowText(menuAgain, 25, 1, 80), std::string(80, '\xB1'));
@@ -92,15 +88,15 @@ TEST_F(MainMenuTest, LoadingWhenAPoolIsLoadedReadsNothing) {
   EXPECT_TRUE(thePool == SmallPool());
   EXPECT_TRUE(poolInMemory);
   EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('1', 2), 1)) << "a successful load shows no message";
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 65), kAlreadyLoaded);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'), {25, 2, kAlreadyLoaded, {14, 4}}));
 }
 
 TEST_F(MainMenuTest, AFailedLoadLeavesTheItemsThatNeedAPoolRefused) {
   backend.AddKeys({kKeyEnter, 'x', '4', 'x', '9', 'q'});
   RunMainMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44),
-            "No Hockey Pool has been previously saved!!!");
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x', 2), 25, 2, 52), kNoPool);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "No Hockey Pool has been previously saved!!!", {14, 4}}));
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x', 2), {25, 2, kNoPool, {14, 4}}));
   EXPECT_FALSE(poolInMemory);
 }
 
@@ -154,7 +150,7 @@ TEST_F(MainMenuTest, AHundredOperationsNeverFillThePanelStack) {
   EXPECT_EQ(OpenPanelCount(), 0) << "the About panels (and the exit screen's) were discarded";
   const ScreenBuffer& lastAbout = backend.ScreenAtKey('a', 100);
   EXPECT_EQ(lastAbout.At(1, 1).glyph, 218);
-  EXPECT_EQ(RowText(lastAbout, 24, 2, 25), "Hit any key to continue.");
+  EXPECT_TRUE(ShowsMessage(lastAbout, {24, 2, "Hit any key to continue.", {14, 4}}));
   EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('9'), 1));
 }
 
@@ -186,9 +182,7 @@ TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds
   RunMainMenu();
   const ScreenBuffer& message = backend.ScreenAtKey('x');
   EXPECT_TRUE(ShowsExitScreen(message));
-  EXPECT_EQ(RowText(message, 25, 2, 40), "Error while saving. Please check drive.");
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(2, 25).attribute), 4);
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, "Error while saving. Please check drive.", {14, 4}}));
   EXPECT_TRUE(quitRequested);
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
   EXPECT_TRUE(DirectoryListing().empty());
@@ -208,8 +202,9 @@ TEST_F(MainMenuTest, AboutWorksWithAndWithoutAPool) {
   SaveOnDisk(SmallPool());
   backend.AddKeys({'8', 'a', 'b', '1', '8', 'a', 'b', '9', 'q'});
   RunMainMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('a'), 24, 2, 25), "Hit any key to continue.");
-  EXPECT_EQ(RowText(backend.ScreenAtKey('a', 2), 24, 2, 25), "Hit any key to continue.");
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('a'), {24, 2, "Hit any key to continue.", {14, 4}}));
+  EXPECT_TRUE(
+      ShowsMessage(backend.ScreenAtKey('a', 2), {24, 2, "Hit any key to continue.", {14, 4}}));
   EXPECT_TRUE(HighlightOn(backend.ScreenAtKey('9'), 1));
 }
 
@@ -228,8 +223,8 @@ TEST_F(MainMenuTest, ARunThatQuitsAtOnceWritesNothingAndEndsOnTheLastRow) {
 TEST_F(MainMenuTest, AKeyOnTheStartupScreenIsNotTakenAsAMenuChoice) {
   backend.AddKeys({'3', kKeyEnter, 'x', '9', 'q'});
   RunPucktally();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44),
-            "No Hockey Pool has been previously saved!!!");
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "No Hockey Pool has been previously saved!!!", {14, 4}}));
 }
 
 }  // namespace

@@ -62,12 +62,8 @@ TEST_P(PoolFileDialogs, ShowOneMessageThatAKeyTypedAfterItTakesAway) {
   EXPECT_FALSE(done);
   EXPECT_EQ(backend.KeysLeft(), 0u);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  const int last = 1 + static_cast<int>(std::string(row.message).size());
-  EXPECT_EQ(RowText(message, 25, 1, last + 1), " " + std::string(row.message) + " ");
-  for (int column = 2; column <= last; ++column) {
-    EXPECT_EQ(ForegroundOf(message.At(column, 25).attribute), 14) << "column " << column;
-    EXPECT_EQ(BackgroundOf(message.At(column, 25).attribute), 4) << "column " << column;
-  }
+  const CellsLook blank = Cells(" ", {7, 0});
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, row.message, {14, 4}}, blank, blank));
   EXPECT_EQ(Row(25), std::string(kScreenColumns, ' ')) << "the message is taken off again";
   EXPECT_TRUE(loaded == FullPool()) << "what was to be loaded into stays as it was";
   EXPECT_EQ(DirectorySnapshot(), before);

@@ -42,11 +42,7 @@ TEST_P(SmallNumbers, AreAcceptedOrAskedAgainAtTheSameField) {
     return;
   }
   const ScreenBuffer& message = backend.ScreenAtKey('!');
-  EXPECT_EQ(RowText(message, 24, 1, 52), " " + std::string(kRefusal) + " ");
-  EXPECT_EQ(ForegroundPicture(message, 1, 24, 52, 24),
-            "\nBEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEB\n");
-  EXPECT_EQ(BackgroundPicture(message, 1, 24, 52, 24),
-            "\n1444444444444444444444444444444444444444444444444441\n");
+  EXPECT_TRUE(ShowsMessage(message, {24, 2, kRefusal, {14, 4}}, kPanelBlank, kPanelBlank));
   const ScreenBuffer& askedAgain = ScreenAfter('!');
   EXPECT_EQ(RowText(askedAgain, 10, 50, 53), " __ ");
   EXPECT_EQ(ForegroundOf(askedAgain.At(51, 10).attribute), 14);

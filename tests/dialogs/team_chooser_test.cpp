@@ -109,10 +109,9 @@ TEST_P(RefusedTeams, ShowTheMessageAndAskAgainOnAFreshlyBlankedRow) {
 .Number must be between 1 and 24. Hit any key...
 ................................................
 )");
-  EXPECT_EQ(ForegroundPicture(message, 11, 23, 58, 23),
-            "\n7EEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEE77\n");
-  EXPECT_EQ(BackgroundPicture(message, 11, 23, 58, 23),
-            "\n144444444444444444444444444444444444444444444411\n");
+  const CellsLook dot = Cells(".", {7, 1});
+  EXPECT_TRUE(ShowsMessage(
+      message, {23, 12, "Number must be between 1 and 24. Hit any key.", {14, 4}}, dot, dot + dot));
   const ScreenBuffer& askedAgain = backend.ScreenAtKey('7');
   EXPECT_EQ(RowText(askedAgain, 22, 12, 63),
             "Which team ? [#] __                                 ");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pool_builder.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {
@@ -23,26 +24,20 @@ struct Pick {
 class PlayerLookupTest : public ToolkitTest {
  protected:
   static void SetRoster(const std::vector<Player>& roster) {
-    thePool.playerCount = static_cast<int16_t>(roster.size());
-    for (int j = 1; j <= thePool.playerCount; ++j) {
-      PlayerRecord& player = thePool.players[j];
-      player.name = roster[j - 1].name;
-      player.team = roster[j - 1].team;
-      player.points = roster[j - 1].points;
-      player.active = roster[j - 1].active;
+    thePool.playerCount = 0;
+    for (const Player& entry : roster) {
+      PlayerRecord& player = thePool.players[AddPlayer(thePool, entry.name, entry.team)];
+      player.points = entry.points;
+      player.active = entry.active;
     }
   }
   static void SetPeople(const std::vector<std::vector<Pick>>& people) {
-    thePool.personCount = static_cast<int16_t>(people.size());
-    thePool.picksPerPerson = static_cast<int16_t>(people.front().size());
-    for (int i = 1; i <= thePool.personCount; ++i) {
-      PersonRecord& person = thePool.persons[i];
-      person.name = "Person " + std::to_string(i);
-      person.points = -99;  // a total from before, which the new one replaces
-      for (int k = 1; k <= thePool.picksPerPerson; ++k) {
-        person.picks[k] = people[i - 1][k - 1].name;
-        person.pickTeams[k] = people[i - 1][k - 1].team;
-      }
+    thePool.personCount = 0;
+    thePool.picksPerPerson = 0;
+    for (const std::vector<Pick>& picks : people) {
+      const int person = AddPerson(thePool, "Person " + std::to_string(thePool.personCount + 1));
+      thePool.persons[person].points = -99;  // a total from before, which the new one replaces
+      for (const Pick& pick : picks) AddPick(thePool, person, pick.name, pick.team);
     }
   }
   static int16_t Find(const char* name, int16_t team) {

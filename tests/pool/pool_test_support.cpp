@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "dialogs/pool_file_dialogs.h"
 #include "pool/file_ops.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_image.h"
+#include "tests/support/pool_builder.h"
 
 namespace {
 
@@ -68,29 +70,16 @@ PoolState FullPool() {
 
 PoolState SmallPool() {
   PoolState pool;
-  pool.personCount = 2;
-  pool.picksPerPerson = 3;
-  pool.playerCount = 5;
-  pool.rules.enabled[StatCategory::Goals] = true;
-  pool.rules.weight[StatCategory::Goals] = 2;
-  pool.rules.enabled[StatCategory::Assists] = true;
-  pool.rules.weight[StatCategory::Assists] = 1;
-  const char* const picks[2][3] = {{"Ann Shared", "Bo One", "Cy Two"},
-                                   {"Ann Shared", "Di Three", "Ed Four"}};
-  for (int i = 1; i <= 2; ++i) {
-    pool.persons[i].name = i == 1 ? "Alice" : "Bob";
-    for (int k = 1; k <= 3; ++k) {
-      pool.persons[i].picks[k] = picks[i - 1][k - 1];
-      pool.persons[i].pickTeams[k] = static_cast<int16_t>(k == 1 ? 5 : 10 * i + k);
-    }
-  }
-  const char* const players[] = {"Ann Shared", "Bo One", "Cy Two", "Di Three", "Ed Four"};
-  const int16_t teams[] = {5, 12, 13, 22, 23};
-  for (int j = 1; j <= 5; ++j) {
-    pool.players[j].name = players[j - 1];
-    pool.players[j].team = teams[j - 1];
-    pool.players[j].active = true;
-  }
+  GivePoints(pool, StatCategory::Goals, 2);
+  GivePoints(pool, StatCategory::Assists, 1);
+  for (auto [name, team] :
+       {std::pair{"Ann Shared", 5}, std::pair{"Bo One", 12}, std::pair{"Cy Two", 13},
+        std::pair{"Di Three", 22}, std::pair{"Ed Four", 23}})
+    AddPlayer(pool, name, team);
+  const int alice = AddPerson(pool, "Alice");
+  for (int player : {1, 2, 3}) AddPickOf(pool, alice, player);
+  const int bob = AddPerson(pool, "Bob");
+  for (int player : {1, 4, 5}) AddPickOf(pool, bob, player);
   return pool;
 }
 
@@ -207,13 +196,7 @@ void PoolFilesTest::TearDown() {
 
 void PoolFilesTest::ExpectOneMessage(std::string_view text) {
   ASSERT_EQ(backend.ScreensAtKeys().size(), 1u);
-  const ScreenBuffer& screen = backend.ScreensAtKeys()[0].screen;
-  const int last = 1 + static_cast<int>(text.size());
-  EXPECT_EQ(RowText(screen, 25, 2, last), text);
-  for (int column = 2; column <= last; ++column) {
-    EXPECT_EQ(ForegroundOf(screen.At(column, 25).attribute), 14) << "column " << column;
-    EXPECT_EQ(BackgroundOf(screen.At(column, 25).attribute), 4) << "column " << column;
-  }
+  EXPECT_TRUE(ShowsMessage(backend.ScreensAtKeys()[0].screen, {25, 2, text, {14, 4}}));
   EXPECT_EQ(Row(25), std::string(kScreenColumns, ' ')) << "the message is taken off again";
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pool_builder.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {
@@ -12,19 +13,16 @@ class RankedListsTest : public ToolkitTest {
  protected:
   // People named "Person <n>", each with the given total, in this order.
   static void PoolOfPeople(const std::vector<int>& totals) {
-    thePool.personCount = static_cast<int16_t>(totals.size());
-    for (int i = 1; i <= thePool.personCount; ++i) {
-      thePool.persons[i].name = "Person " + std::to_string(i);
-      thePool.persons[i].points = static_cast<int16_t>(totals[i - 1]);
-    }
+    for (int total : totals)
+      thePool.persons[AddPerson(thePool, "Person " + std::to_string(thePool.personCount + 1))]
+          .points = static_cast<int16_t>(total);
   }
   // Players named "Player <n>" on team n mod 24 + 1, each with the given points.
   static void PoolOfPlayers(const std::vector<int>& points) {
-    thePool.playerCount = static_cast<int16_t>(points.size());
-    for (int i = 1; i <= thePool.playerCount; ++i) {
-      thePool.players[i].name = "Player " + std::to_string(i);
-      thePool.players[i].team = static_cast<int16_t>(i % kTeamCount + 1);
-      thePool.players[i].points = static_cast<int16_t>(points[i - 1]);
+    for (int point : points) {
+      const int next = thePool.playerCount + 1;
+      thePool.players[AddPlayer(thePool, "Player " + std::to_string(next), next % kTeamCount + 1)]
+          .points = static_cast<int16_t>(point);
     }
   }
   // What a sort that keeps equal points in their order gives: the numbers 1..n.

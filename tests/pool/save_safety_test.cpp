@@ -109,7 +109,7 @@ class SaveSafetyTest : public PoolFilesTest, public ::testing::WithParamInterfac
         LoadPool();
       }
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
-      EXPECT_EQ(RowText(keys.ScreenAtKey('x'), 25, 2, 44), kNoPool);
+      EXPECT_TRUE(ShowsMessage(keys.ScreenAtKey('x'), {25, 2, kNoPool, {14, 4}}));
       EXPECT_FALSE(poolInMemory);
       EXPECT_TRUE(DirectoryListing().empty());
       return;
@@ -187,9 +187,7 @@ TEST_P(SaveSafetyTest, EachFileCallOfASaveFailingInTurn) {
     if (fails) {
       ASSERT_EQ(keys.ScreensAtKeys().size(), 1u);
       const ScreenBuffer& screen = keys.ScreensAtKeys()[0].screen;
-      EXPECT_EQ(RowText(screen, 25, 2, 40), kSaveError);
-      EXPECT_EQ(ForegroundOf(screen.At(2, 25).attribute), 14);
-      EXPECT_EQ(BackgroundOf(screen.At(2, 25).attribute), 4);
+      EXPECT_TRUE(ShowsMessage(screen, {25, 2, kSaveError, {14, 4}}));
       ExpectOldFilesUntouched();
     }
     ExpectLoadFinds(fails ? OldPoolIfAny() : &NewPool());

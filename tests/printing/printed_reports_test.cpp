@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintedReportTest, APersonNotFoundGetsTheMessageAndNothingIsPrinted) {
   thePool = PersonPool();
   PrintTyped("Nobody", {'x'});
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 43),
-            "Person Not FOUND! Hit any key to continue.");
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "Person Not FOUND! Hit any key to continue.", {14, 4}}));
   EXPECT_EQ(printer.Bytes(), "");
 }
 

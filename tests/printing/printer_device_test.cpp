@@ -148,8 +148,8 @@ TEST_P(OddPrinterFileTest, IsNotReadyOrTheReportFailsAtOnceAndNothingIsWrittenOu
   EXPECT_EQ(RowText(back, 10, 24, 54), "F2    Print Top Scoring Players");
   EXPECT_EQ(backend.KeysLeft(), 0u);
   if (printError) {
-    EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44),
-              "Error while printing. Please check printer.");
+    EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                             {25, 2, "Error while printing. Please check printer.", {14, 4}}));
   } else {
     EXPECT_EQ(RowText(back, 25, 1, 80), std::string(80, '\xb1')) << "no message on row 25";
     EXPECT_EQ(DirectorySnapshot(), poolBefore) << "nothing was sent";

@@ -205,8 +205,8 @@ TEST_F(PrinterMenuTest, ANameNotFoundBringsTheMenuBackOnItem1) {
   thePool = PersonPool();
   backend.AddKeys({kKeyDown, kKeyDown, kKeyEnter, kKeyEnter, 'x', kKeyEsc});
   PrinterMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 43),
-            "Person Not FOUND! Hit any key to continue.");
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "Person Not FOUND! Hit any key to continue.", {14, 4}}));
   EXPECT_TRUE(HighlightOn(backend.ScreenAtKey(kKeyEsc), 1));
   EXPECT_EQ(printer.Bytes(), "");
 }
@@ -223,9 +223,7 @@ TEST_F(PrinterMenuTest, AWriteRefusedMidReportAbandonsItWithOneMessage) {
   ASSERT_EQ(printer.reports.size(), 1u);
   EXPECT_TRUE(printer.reports[0].finished);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
-  EXPECT_EQ(RowText(message, 25, 1, 45), std::string("\xB1").append(kPrintFailed).append("\xB1"));
-  EXPECT_EQ(ForegroundOf(message.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(message.At(44, 25).attribute), 4);
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, kPrintFailed, {14, 4}}, kBackdropCell, kBackdropCell));
   EXPECT_FALSE(ShowsMenu(message));
   const ScreenBuffer& menuAgain = backend.ScreenAtKey(kKeyEsc);
   EXPECT_TRUE(HighlightOn(menuAgain, 1));
@@ -238,7 +236,7 @@ TEST_F(PrinterMenuTest, AReportTheDeviceFailsAsAWholeGetsTheSameMessage) {
   backend.AddKeys({'1', 'x', kKeyEsc});
   PrinterMenu();
   EXPECT_EQ(printer.Bytes(), ExpectedReport("pool_leaders_eleven.txt"));
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'), {25, 2, kPrintFailed, {14, 4}}));
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
@@ -249,7 +247,7 @@ TEST_F(PrinterMenuTest, AfterAFailedReportThePoolIsStillSavedAtQuit) {
   printer.capacity = 10;
   backend.AddKeys({'7', '2', 'x', kKeyEsc, '9', 'q'});
   RunMainMenu();
-  EXPECT_EQ(RowText(backend.ScreenAtKey('x'), 25, 2, 44), kPrintFailed);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'), {25, 2, kPrintFailed, {14, 4}}));
   thePool = PoolState{};
   ResetRunFlags();
   LoadPool();

@@ -24,6 +24,34 @@ TEST_F(PrinterStreamTest, OnlyTheExactReadyByteIsReady) {
   }
 }
 
+// The status byte bit by bit, as a parallel printer lays it out: 0x80 not busy, 0x40
+// acknowledge, 0x20 paper out, 0x10 selected, 0x08 error, 0x01 time-out.
+struct StatusCase {
+  const char* what;
+  uint8_t status;
+  bool ready;
+};
+
+class ReadyByte : public PrinterStreamTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(ReadyByte, IsSelectedAndNotBusyWithNoOtherBit) {
+  printer.status = GetParam().status;
+  EXPECT_EQ(PrinterReady(), GetParam().ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Status, ReadyByte,
+                         ::testing::Values(StatusCase{"selected and not busy", 0x90, true},
+                                           StatusCase{"selected but busy", 0x10, false},
+                                           StatusCase{"not busy but not selected", 0x80, false},
+                                           StatusCase{"no bit at all", 0x00, false},
+                                           StatusCase{"every bit", 0xFF, false},
+                                           StatusCase{"with the error bit", 0x98, false},
+                                           StatusCase{"with paper out", 0xB0, false},
+                                           StatusCase{"with acknowledge", 0xD0, false},
+                                           StatusCase{"with time out", 0x91, false},
+                                           StatusCase{"with an unused bit", 0x94, false}),
+                         NamedByWhat());
+
 TEST_F(PrinterStreamTest, ResetReachesTheDevice) {
   ResetPrinter();
   EXPECT_EQ(printer.resets, 1);

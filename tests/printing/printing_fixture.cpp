@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "tests/support/pool_builder.h"
+
 PoolState ElevenLeadersPool() {
   struct Person {
     const char* name;
@@ -15,44 +17,32 @@ PoolState ElevenLeadersPool() {
       {"Jo", 3},       {"Kim", 1},
   };
   PoolState pool;
-  pool.personCount = 11;
-  pool.picksPerPerson = 1;
-  pool.playerCount = 1;
-  for (int i = 1; i <= pool.personCount; ++i) {
-    pool.persons[i].name = people[i - 1].name;
-    pool.persons[i].points = people[i - 1].points;
-    pool.persons[i].picks[1] = "Solo Player";
-    pool.persons[i].pickTeams[1] = 1;
+  const int solo = AddPlayer(pool, "Solo Player", 1);
+  pool.players[solo].active = false;  // out of the playoffs, which no list of people shows
+  for (const Person& from : people) {
+    const int person = AddPerson(pool, from.name);
+    pool.persons[person].points = from.points;
+    AddPickOf(pool, person, solo);
   }
-  pool.players[1].name = "Solo Player";
-  pool.players[1].team = 1;
   return pool;
 }
 
 PoolState HundredScorersPool() {
   PoolState pool;
-  pool.personCount = 1;
-  pool.picksPerPerson = 1;
-  pool.playerCount = 100;
-  pool.persons[1].name = "Owner";
-  pool.persons[1].picks[1] = "Player 1";
-  pool.persons[1].pickTeams[1] = 1;
-  for (int16_t p = 1; p <= pool.playerCount; ++p) {
-    PlayerRecord& player = pool.players[p];
-    player.name =
-        p == 50 ? std::string("Alexandre Christopher Daigneau") : "Player " + std::to_string(p);
-    player.team = static_cast<int16_t>(1 + (p - 1) / 5);
-    player.points = p;
+  for (int p = 1; p <= 100; ++p) {
+    PlayerRecord& player = pool.players[AddPlayer(
+        pool,
+        p == 50 ? std::string("Alexandre Christopher Daigneau") : "Player " + std::to_string(p),
+        1 + (p - 1) / 5)];
+    player.points = static_cast<int16_t>(p);
     player.active = player.team != 1;
   }
+  AddPickOf(pool, AddPerson(pool, "Owner"), 1);
   return pool;
 }
 
 PoolState PersonPool() {
   PoolState pool;
-  pool.personCount = 2;
-  pool.picksPerPerson = 3;
-  pool.playerCount = 3;
   for (StatCategory category : kStorageOrder) pool.rules.enabled[category] = true;
   struct Player {
     const char* name;
@@ -66,29 +56,17 @@ PoolState PersonPool() {
       {"Wayne Gretzky", 10, {3, 12, 0, 0, 0, 0, 0}},
       {"Patrick Roy", 11, {0, 1, 0, 0, 0, 2, 4}},
   };
-  for (int p = 1; p <= 3; ++p) {
-    PlayerRecord& player = pool.players[p];
-    player.name = roster[p - 1].name;
-    player.team = roster[p - 1].team;
-    player.active = true;
+  for (const Player& from : roster) {
+    PlayerRecord& player = pool.players[AddPlayer(pool, from.name, from.team)];
     for (int column = 0; column < kCategoryCount; ++column)
-      player.stats[kDisplayOrder[column]] = roster[p - 1].counts[column];
+      player.stats[kDisplayOrder[column]] = from.counts[column];
   }
-  PersonRecord& ann = pool.persons[1];
-  ann.name = "Ann Lee";
-  ann.points = 57;
-  const int ownPicks[] = {2, 3, 1};
-  for (int k = 1; k <= 3; ++k) {
-    ann.picks[k] = pool.players[ownPicks[k - 1]].name;
-    ann.pickTeams[k] = pool.players[ownPicks[k - 1]].team;
-  }
-  PersonRecord& bob = pool.persons[2];
-  bob.name = "Bob Orr";
-  bob.points = 9;
-  for (int k = 1; k <= 3; ++k) {
-    bob.picks[k] = pool.players[1].name;
-    bob.pickTeams[k] = pool.players[1].team;
-  }
+  const int ann = AddPerson(pool, "Ann Lee");
+  pool.persons[ann].points = 57;
+  for (int player : {2, 3, 1}) AddPickOf(pool, ann, player);
+  const int bob = AddPerson(pool, "Bob Orr");
+  pool.persons[bob].points = 9;
+  for (int pick = 1; pick <= 3; ++pick) AddPickOf(pool, bob, 1);
   return pool;
 }
 

@@ -46,12 +46,8 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 ║Press any key to return to Main Menu.  
 ╚═══════════════════════════════════════
 )");
-  EXPECT_EQ(ForegroundPicture(screen, 1, 24, 40, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
-)");
-  EXPECT_EQ(BackgroundPicture(screen, 1, 24, 40, 24), R"(
-1444444444444444444444444444444444444411
-)");
+  EXPECT_TRUE(ShowsMessage(screen, {24, 2, "Press any key to return to Main Menu.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank));
   EXPECT_EQ(OpenPanelCount(), 1) << "the main menu discards the panel";
 }
 
@@ -108,13 +104,13 @@ TEST_P(LeaderPaging, EighteenPeopleAPage) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
   for (int page = 1; page < paging.pages; ++page) {
     const ScreenBuffer& full = backend.ScreenAtKey(kContinueKey, page);
-    EXPECT_EQ(RowText(full, 24, 2, 27), "Press any key to continue.");
+    EXPECT_TRUE(ShowsMessage(full, {24, 2, "Press any key to continue.", {14, 4}}));
     EXPECT_EQ(RowText(full, 23, 2, 4), IntToText(page * 18) + ".");
   }
   const ScreenBuffer& last = backend.ScreenAtKey(kCloseKey);
   const std::string lastLine = IntToText(paging.people) + ". Person " + IntToText(paging.people);
   EXPECT_EQ(RowText(last, paging.lastRow, 2, 1 + static_cast<int>(lastLine.size())), lastLine);
-  EXPECT_EQ(RowText(last, 24, 2, 38), "Press any key to return to Main Menu.");
+  EXPECT_TRUE(ShowsMessage(last, {24, 2, "Press any key to return to Main Menu.", {14, 4}}));
   EXPECT_EQ(RowText(last, 4, 2, 5), "Name") << "the headers stay";
 }
 

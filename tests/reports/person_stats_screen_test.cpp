@@ -122,10 +122,8 @@ TEST_P(NameNotFound, GivesTheMessageAtRow25AndNoPanel) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
   EXPECT_EQ(OpenPanelCount(), 0);
   const ScreenBuffer& message = backend.ScreenAtKey(kCloseKey);
-  EXPECT_EQ(GlyphPicture(message, 1, 25, 45, 25),
-            "\n▒Person Not FOUND! Hit any key to continue.▒▒\n");
-  EXPECT_EQ(ForegroundPicture(message, 1, 25, 45, 25), "\nF" + std::string(42, 'E') + "FF\n");
-  EXPECT_EQ(BackgroundPicture(message, 1, 25, 45, 25), "\n1" + std::string(42, '4') + "11\n");
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, "Person Not FOUND! Hit any key to continue.", {14, 4}},
+                           kBackdropCell, kBackdropCell + kBackdropCell));
   EXPECT_EQ(RowText(message, 6, 30, 49), "Display Person Stats") << "the prompt is left standing";
   EXPECT_EQ(Row(25), std::string(80, '\xB1')) << "the message gives the backdrop back";
   EXPECT_EQ(TheScreen().cursorShape, CursorShape::Hidden);
@@ -147,9 +145,8 @@ TEST_F(PersonStatsScreenTest, EscIsRefusedAndTheFieldIsAskedAgainEmpty) {
   RunAndExpectPoolUntouched(ShowPersonStats);
 
   const ScreenBuffer& refused = backend.ScreenAtKey('x');
-  EXPECT_EQ(RowText(refused, 25, 1, 52), "\xB1" + std::string(kEscRefused) + "\xB1\xB1");
-  EXPECT_EQ(ForegroundOf(refused.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(refused.At(50, 25).attribute), 4);
+  EXPECT_TRUE(ShowsMessage(refused, {25, 2, kEscRefused, {14, 4}}, kBackdropCell,
+                           kBackdropCell + kBackdropCell));
   const ScreenBuffer& askedAgain = backend.ScreenAtKey('a', 1);
   EXPECT_EQ(RowText(askedAgain, 16, 36, 65), std::string(30, '_'));
   EXPECT_EQ(RowText(askedAgain, 25, 1, 80), std::string(80, '\xB1'));
@@ -180,15 +177,10 @@ BEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 BEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 BEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
 )");
-  EXPECT_EQ(RowText(shown, 24, 1, 80),
-            "\xBA"
-            "Total Points Accumulated : 57" +
-                std::string(19, ' ') + "Hit any key to continue." + std::string(6, ' ') + "\xBA");
-  EXPECT_EQ(ForegroundPicture(shown, 1, 24, 80, 24),
-            "\nB" + std::string(29, '4') + std::string(19, 'B') + std::string(24, 'E') +
-                std::string(7, 'B') + "\n");
-  EXPECT_EQ(BackgroundPicture(shown, 1, 24, 80, 24),
-            "\n" + std::string(49, '1') + std::string(24, '4') + std::string(7, '1') + "\n");
+  EXPECT_TRUE(ShowsMessage(shown, {24, 50, "Hit any key to continue.", {14, 4}},
+                           kPanelSide + Cells("Total Points Accumulated : 57", {4, 1}) +
+                               Cells(std::string(19, ' '), {11, 1}),
+                           Cells(std::string(6, ' '), {11, 1}) + kPanelSide));
 }
 
 TEST_F(PersonStatsScreenTest, TheOvertimeHeaderStartsOneColumnRightOfItsCounts) {

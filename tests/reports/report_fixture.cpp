@@ -1,6 +1,6 @@
 #include "tests/reports/report_fixture.h"
 
-#include <algorithm>
+#include "tests/support/pool_builder.h"
 
 void ReportTest::SetUp() {
   // As the main menu leaves the screen when it runs an item.
@@ -10,28 +10,19 @@ void ReportTest::SetUp() {
 }
 
 int ReportTest::AddPerson(std::string_view name, int points) {
-  PersonRecord& person = thePool.persons[++thePool.personCount];
-  person.name = name;
-  person.points = static_cast<int16_t>(points);
-  return thePool.personCount;
+  const int person = ::AddPerson(thePool, name);
+  thePool.persons[person].points = static_cast<int16_t>(points);
+  return person;
 }
 
 int ReportTest::AddPlayer(std::string_view name, int team, int points) {
-  PlayerRecord& player = thePool.players[++thePool.playerCount];
-  player.name = name;
-  player.team = static_cast<int16_t>(team);
-  player.points = static_cast<int16_t>(points);
-  player.active = true;
-  return thePool.playerCount;
+  const int player = ::AddPlayer(thePool, name, team);
+  thePool.players[player].points = static_cast<int16_t>(points);
+  return player;
 }
 
 void ReportTest::AddPick(int person, std::string_view name, int team) {
-  PersonRecord& record = thePool.persons[person];
-  int pick = 1;
-  while (pick <= kMaxPicks && record.picks[pick].length != 0) ++pick;
-  record.picks[pick] = name;
-  record.pickTeams[pick] = static_cast<int16_t>(team);
-  thePool.picksPerPerson = static_cast<int16_t>(std::max<int>(thePool.picksPerPerson, pick));
+  ::AddPick(thePool, person, name, team);
 }
 
 void ReportTest::AddPagingKeys(HeadlessBackend& keys, int lines) {

@@ -48,7 +48,7 @@ BBBBEEEBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
             "\n" + std::string(56, '1') + "\n" + std::string(56, '1') + "\n" +
                 std::string(56, '1') + "\n" + std::string(56, '1') + "\n" + std::string(56, '1') +
                 "\n");
-  EXPECT_EQ(RowText(screen, 24, 2, 38), "Press any key to return to Main Menu.");
+  EXPECT_TRUE(ShowsMessage(screen, {24, 2, "Press any key to return to Main Menu.", {14, 4}}));
 }
 
 TEST_F(ScorersScreenTest, EqualPointsKeepRosterOrder) {
@@ -115,10 +115,10 @@ TEST_F(ScorersScreenTest, SixHundredPlayersOverThirtyFourPages) {
 
   EXPECT_EQ(RowText(keys.At(1), 6, 2, 20), "1. " + CodeOf(1) + " Player 1    ");
   EXPECT_EQ(RowText(keys.At(1), 6, 50, 52), "199");
-  EXPECT_EQ(RowText(keys.At(1), 24, 2, 27), "Press any key to continue.");
+  EXPECT_TRUE(ShowsMessage(keys.At(1), {24, 2, "Press any key to continue.", {14, 4}}));
   EXPECT_EQ(RowText(keys.At(6), 15, 2, 20), "100" + CodeOf(100) + " Player 100  ");
   EXPECT_EQ(RowText(keys.At(33), 23, 2, 20), "594" + CodeOf(594) + " Player 594  ");
-  EXPECT_EQ(RowText(keys.At(33), 24, 2, 27), "Press any key to continue.");
+  EXPECT_TRUE(ShowsMessage(keys.At(33), {24, 2, "Press any key to continue.", {14, 4}}));
 
   const ScreenBuffer& lastPage = keys.At(34);
   EXPECT_EQ(GlyphPicture(lastPage, 1, 4, 56, 6),
@@ -133,7 +133,7 @@ TEST_F(ScorersScreenTest, SixHundredPlayersOverThirtyFourPages) {
                                               std::string(31, ' ') + "0" + std::string(10, ' '));
   for (int row = 12; row <= 23; ++row)
     EXPECT_EQ(RowText(lastPage, row, 2, 79), std::string(78, ' ')) << "row " << row;
-  EXPECT_EQ(RowText(lastPage, 24, 2, 38), "Press any key to return to Main Menu.");
+  EXPECT_TRUE(ShowsMessage(lastPage, {24, 2, "Press any key to return to Main Menu.", {14, 4}}));
 }
 
 }  // namespace

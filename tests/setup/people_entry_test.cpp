@@ -98,9 +98,7 @@ TEST_P(RefusedNames, ShowTheirOwnMessageAndAskAgain) {
   EXPECT_EQ(thePool.persons[1].pickTeams[1], 4);
   const ScreenBuffer& message = backend.ScreenAtKey('!');
   const std::string text = entry.person ? kBadPersonName : kBadPickName;
-  EXPECT_EQ(RowText(message, 24, 1, 2 + static_cast<int>(text.size())), " " + text + " ");
-  EXPECT_EQ(ForegroundPicture(message, 1, 24, 3, 24), "\nBEE\n");
-  EXPECT_EQ(BackgroundPicture(message, 1, 24, 3, 24), "\n144\n");
+  EXPECT_TRUE(ShowsMessage(message, {24, 2, text, {14, 4}}, kPanelBlank, kPanelBlank));
   const ScreenBuffer& askedAgain = ScreenAfter('!');
   EXPECT_EQ(RowText(askedAgain, 7, 2, 24),
             entry.person ? "Enter name of person # " : "Enter name of hockey pl");
@@ -157,9 +155,8 @@ TEST_F(PeopleEntryTest, EachPickClearsTheLastListAndTheLastListStaysBehindTheClo
   const ScreenBuffer& closing = backend.ScreenAtKey(kKeySpace, 2);
   EXPECT_EQ(RowText(closing, 8, 12, 63), "                     Hockey Teams                   ");
   EXPECT_EQ(RowText(closing, 22, 12, 31), "Which team ? [#] 17 ");
-  EXPECT_EQ(RowText(closing, 24, 1, 28), " Press any key to continue. ");
-  EXPECT_EQ(ForegroundPicture(closing, 1, 24, 3, 24), "\nBEE\n");
-  EXPECT_EQ(BackgroundPicture(closing, 1, 24, 3, 24), "\n144\n");
+  EXPECT_TRUE(ShowsMessage(closing, {24, 2, "Press any key to continue.", {14, 4}}, kPanelBlank,
+                           kPanelBlank));
   EXPECT_EQ(thePool.persons[1].pickTeams[1], 3);
   EXPECT_EQ(thePool.persons[1].pickTeams[2], 17);
 }

@@ -47,9 +47,8 @@ BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBEEBB
   EXPECT_EQ(second.cursorRow, 8);
 
   const ScreenBuffer& done = backend.ScreenAtKey('!');
-  EXPECT_EQ(RowText(done, 24, 1, 26), " Hit any key to continue. ");
-  EXPECT_EQ(ForegroundPicture(done, 1, 24, 26, 24), "\nB444444444444444444444444B\n");
-  EXPECT_EQ(BackgroundPicture(done, 1, 24, 26, 24), "\n11111111111111111111111111\n");
+  EXPECT_TRUE(
+      ShowsMessage(done, {24, 2, "Hit any key to continue.", {4, 1}}, kPanelBlank, kPanelBlank));
   EXPECT_EQ(Picture(2, 3, 79, 24), BlankPicture(78, 22));
   EXPECT_EQ(Row(2, 30, 40), "Title stays");
 }
@@ -90,9 +89,7 @@ TEST_P(SizeQuestions, TakeOnlyTheirRange) {
     return;
   }
   const ScreenBuffer& message = backend.ScreenAtKey('!');
-  EXPECT_EQ(RowText(message, 24, 1, 52), " " + std::string(kRefusal) + " ");
-  EXPECT_EQ(ForegroundPicture(message, 1, 24, 52, 24), "\nB" + std::string(50, 'E') + "B\n");
-  EXPECT_EQ(BackgroundPicture(message, 1, 24, 52, 24), "\n1" + std::string(50, '4') + "1\n");
+  EXPECT_TRUE(ShowsMessage(message, {24, 2, kRefusal, {14, 4}}, kPanelBlank, kPanelBlank));
   const ScreenBuffer& askedAgain = ScreenAfter('!');
   const int row = entry.people ? 5 : 8;
   const std::string prompt = entry.people ? "How many people are in the pool? :"
@@ -260,9 +257,8 @@ TEST_F(PoolRulesTest, AllAnsweredNoLeavesTheLastQuestionBehindTheClosingMessage)
   const ScreenBuffer& closing = backend.ScreenAtKey('!');
   EXPECT_EQ(GlyphPicture(closing, 1, 7, 60, 7),
             "\n Will you be giving points for SHUTOUTS by goalies? [Y/N]   \n");
-  EXPECT_EQ(RowText(closing, 24, 1, 28), " Press any key to continue. ");
-  EXPECT_EQ(ForegroundPicture(closing, 1, 24, 28, 24), "\nB" + std::string(26, '4') + "B\n");
-  EXPECT_EQ(BackgroundPicture(closing, 1, 24, 28, 24), "\n" + std::string(28, '1') + "\n");
+  EXPECT_TRUE(ShowsMessage(closing, {24, 2, "Press any key to continue.", {4, 1}}, kPanelBlank,
+                           kPanelBlank));
   EXPECT_EQ(Row(24, 2, 27), std::string(26, ' ')) << "the message is taken off";
 }
 

@@ -6,6 +6,7 @@
 
 #include "pool/pool_state.h"
 #include "tests/setup/setup_test_support.h"
+#include "tests/support/pool_builder.h"
 #include "tests/support/toolkit_fixture.h"
 
 namespace {
@@ -41,14 +42,9 @@ class RosterTest : public ToolkitTest {
   }
   // The people of the pool, each with the same number of picks.
   static void GivePicks(const std::vector<Picks>& people) {
-    thePool.personCount = static_cast<int16_t>(people.size());
-    thePool.picksPerPerson = static_cast<int16_t>(people.front().size());
-    for (int i = 1; i <= thePool.personCount; ++i) {
-      thePool.persons[i].name = "Person " + std::to_string(i);
-      for (int j = 1; j <= thePool.picksPerPerson; ++j) {
-        thePool.persons[i].picks[j] = people[i - 1][j - 1].first;
-        thePool.persons[i].pickTeams[j] = static_cast<int16_t>(people[i - 1][j - 1].second);
-      }
+    for (const Picks& picks : people) {
+      const int person = AddPerson(thePool, "Person " + std::to_string(thePool.personCount + 1));
+      for (const auto& [name, team] : picks) AddPick(thePool, person, name, team);
     }
   }
   static Picks Roster() {

@@ -122,8 +122,8 @@ TEST_F(SetupPoolTest, OpensItsPanelAndEndsWithTheCompletionAndTheBlinkingSavePro
 ║Hockey Pool Setup Complete.  Hit any key for Main Menu.  
 ║                                                         
 )");
-  EXPECT_EQ(ForegroundPicture(complete, 2, 23, 3, 23), "\nEE\n");
-  EXPECT_EQ(BackgroundPicture(complete, 2, 23, 3, 23), "\n44\n");
+  EXPECT_TRUE(ShowsMessage(
+      complete, {23, 2, "Hockey Pool Setup Complete.  Hit any key for Main Menu.", {14, 4}}));
 
   const ScreenBuffer& save =
       backend.ScreenShowing("Prepare to SAVE your hockey pool.  Hit ANY key to save.");
@@ -131,8 +131,9 @@ TEST_F(SetupPoolTest, OpensItsPanelAndEndsWithTheCompletionAndTheBlinkingSavePro
 ║                                                         
 ║Prepare to SAVE your hockey pool.  Hit ANY key to save.  
 )") << "after the completion message, which is taken off";
-  EXPECT_EQ(ForegroundPicture(save, 1, 24, 58, 24), "\nB" + std::string(55, '4') + "BB\n");
-  EXPECT_EQ(BackgroundPicture(save, 1, 24, 58, 24), "\n1" + std::string(55, 'F') + "11\n");
+  EXPECT_TRUE(ShowsMessage(
+      save, {24, 2, "Prepare to SAVE your hockey pool.  Hit ANY key to save.", {4, 15}},
+      kPanelSide, kPanelBlank + kPanelBlank));
 
   EXPECT_EQ(OpenPanelCount(), 0);
   EXPECT_TRUE(TheScreen().cells == before.cells) << "the panel is closed";
@@ -195,8 +196,7 @@ TEST_F(FailedSetupSave, ShowsTheErrorClosesThePanelAndQuitWritesThePool) {
 ║                                         
 ╚Error while saving. Please check drive.══
 )") << "over the setup panel, which is still open";
-  EXPECT_EQ(ForegroundPicture(message, 2, 25, 3, 25), "\nEE\n");
-  EXPECT_EQ(BackgroundPicture(message, 2, 25, 3, 25), "\n44\n");
+  EXPECT_TRUE(ShowsMessage(message, {25, 2, "Error while saving. Please check drive.", {14, 4}}));
   EXPECT_EQ(RowText(backend.ScreenAtKey(kKeyF1 + 8), 9, 26, 47), "F1    Load Hockey Pool")
       << "back at the main menu";
   EXPECT_TRUE(poolInMemory);

@@ -22,6 +22,7 @@
 #include "pool/player_lookup.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "tests/support/pool_builder.h"
 
 namespace {
 
@@ -58,20 +59,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   PoolState& pool = thePool;
-  pool.personCount = std::size(kPeople);
-  pool.picksPerPerson = 3;
-  pool.playerCount = std::size(kPlayers);
-  for (auto [category, weight] :
-       {std::pair{StatCategory::Goals, 2}, std::pair{StatCategory::Assists, 1},
-        std::pair{StatCategory::Shutouts, 3}}) {
-    pool.rules.enabled[category] = true;
-    pool.rules.weight[category] = static_cast<int16_t>(weight);
-  }
-  for (int i = 0; i < pool.playerCount; ++i) {
-    const FixturePlayer& from = kPlayers[i];
-    PlayerRecord& player = pool.players[i + 1];
-    player.name = from.name;
-    player.team = from.team;
+  GivePoints(pool, StatCategory::Goals, 2);
+  GivePoints(pool, StatCategory::Assists, 1);
+  GivePoints(pool, StatCategory::Shutouts, 3);
+  for (const FixturePlayer& from : kPlayers) {
+    PlayerRecord& player = pool.players[AddPlayer(pool, from.name, from.team)];
     player.stats[StatCategory::Goals] = from.goals;
     player.stats[StatCategory::Assists] = from.assists;
     player.stats[StatCategory::Shutouts] = from.shutouts;
@@ -79,14 +71,9 @@ int main(int argc, char** argv) {
     player.active = from.active;
     player.points = static_cast<int16_t>(2 * from.goals + from.assists + 3 * from.shutouts);
   }
-  for (int i = 0; i < pool.personCount; ++i) {
-    PersonRecord& person = pool.persons[i + 1];
-    person.name = kPeople[i].name;
-    for (int pick = 1; pick <= pool.picksPerPerson; ++pick) {
-      const PlayerRecord& player = pool.players[kPeople[i].picks[pick - 1]];
-      person.picks[pick] = player.name;
-      person.pickTeams[pick] = player.team;
-    }
+  for (const FixturePerson& from : kPeople) {
+    const int person = AddPerson(pool, from.name);
+    for (int player : from.picks) AddPickOf(pool, person, player);
   }
   ComputePersonTotals();
   return SavePoolFiles(thePool, {}) == SaveOutcome::Saved ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/support/case_name.h"
+#include "tests/support/message_look.h"
 #include "tests/support/run_reset.h"
 #include "tests/support/scoped_seam.h"
 #include "tests/support/screen_picture.h"

@@ -90,12 +90,8 @@ TEST_F(PagerTest, AFullPageIsFollowedByTheClosingMessageOnly) {
 ║Press any key to return to Main Menu.  
 ╚═══════════════════════════════════════
 )");
-  EXPECT_EQ(ForegroundPicture(closing, 1, 24, 40, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
-)");
-  EXPECT_EQ(BackgroundPicture(closing, 1, 24, 40, 24), R"(
-1444444444444444444444444444444444444411
-)");
+  EXPECT_TRUE(ShowsMessage(closing, {24, 2, "Press any key to return to Main Menu.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank));
   EXPECT_EQ(Row(24, 2, 38), std::string(37, ' ')) << "the message gives its cells back";
   EXPECT_EQ(Row(24, 60, 73), "left on row 24");
 }
@@ -115,12 +111,8 @@ TEST_F(PagerTest, TheNextPageStartsOnRow6AfterTheContinueMessageAndAClearedArea)
 ║Line 18                      
 ║Press any key to continue.   
 )");
-  EXPECT_EQ(ForegroundPicture(firstPage, 1, 24, 30, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEBBB
-)");
-  EXPECT_EQ(BackgroundPicture(firstPage, 1, 24, 30, 24), R"(
-144444444444444444444444444111
-)");
+  EXPECT_TRUE(ShowsMessage(firstPage, {24, 2, "Press any key to continue.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank + kPanelBlank));
 
   const ScreenBuffer& secondPage = backend.ScreenAtKey(kCloseKey);
   EXPECT_EQ(GlyphPicture(secondPage, 1, 3, 30, 8), R"(

@@ -140,9 +140,8 @@ TEST_F(MessageTest, ShowsWhileWaitingIgnoresTheMouseAndRestoresWhatItCovered) {
 
   EXPECT_EQ(backend.KeysLeft(), 1u) << "the mouse did not end the message, 'x' did";
   const ScreenBuffer& shown = backend.ScreenAtKey('x');
-  EXPECT_EQ(RowText(shown, 25, 1, 14), "aHit any key.\xB1");
-  EXPECT_EQ(ForegroundOf(shown.At(2, 25).attribute), 14);
-  EXPECT_EQ(BackgroundOf(shown.At(13, 25).attribute), 4);
+  EXPECT_TRUE(
+      ShowsMessage(shown, {25, 2, "Hit any key.", {14, 4}}, Cells("a", {2, 3}), kBackdropCell));
   EXPECT_TRUE(TheScreen() == before);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pool/pool_state.h"
+#include "tests/support/pool_builder.h"
 #include "tests/support/toolkit_fixture.h"
 #include "ui/keys.h"
 
@@ -32,36 +33,25 @@ class UpdateTest : public ToolkitTest {
   // Only these categories are enabled, with these weights; every other weight is 0.
   static void SetRules(std::initializer_list<Rule> rules) {
     thePool.rules = ScoringRules{};
-    for (const Rule& rule : rules) {
-      thePool.rules.enabled[rule.category] = true;
-      thePool.rules.weight[rule.category] = rule.weight;
-    }
+    for (const Rule& rule : rules) GivePoints(thePool, rule.category, rule.weight);
   }
   static void EnableAllCategories() {
     for (StatCategory category : kStorageOrder) thePool.rules.enabled[category] = true;
   }
   static void SetRoster(std::initializer_list<Player> roster) {
     thePool.playerCount = 0;
-    for (const Player& entry : roster) {
-      PlayerRecord& player = thePool.players[++thePool.playerCount];
-      player.name = entry.name;
-      player.team = entry.team;
-      player.active = entry.active;
-    }
+    for (const Player& entry : roster)
+      thePool.players[AddPlayer(thePool, entry.name, entry.team)].active = entry.active;
   }
   // One person for each list of player numbers, each pick the name and team of that
   // player. Everybody has the same number of picks.
   static void SetPeople(std::initializer_list<std::vector<int>> picksOfEach) {
     thePool.personCount = 0;
+    thePool.picksPerPerson = 0;
     for (const std::vector<int>& picks : picksOfEach) {
       if (picks.size() != picksOfEach.begin()->size()) ADD_FAILURE() << "picks of unequal number";
-      PersonRecord& person = thePool.persons[++thePool.personCount];
-      person.name = "Person " + std::to_string(thePool.personCount);
-      thePool.picksPerPerson = static_cast<int16_t>(picks.size());
-      for (int k = 1; k <= thePool.picksPerPerson; ++k) {
-        person.picks[k] = thePool.players[picks[k - 1]].name;
-        person.pickTeams[k] = thePool.players[picks[k - 1]].team;
-      }
+      const int person = AddPerson(thePool, "Person " + std::to_string(thePool.personCount + 1));
+      for (int player : picks) AddPickOf(thePool, person, player);
     }
   }
 

@@ -257,7 +257,8 @@ TEST_F(UpdatePoolTest, AValueOutOfRangeIsRefusedAndAskedAgainAtTheSameField) {
   UpdatePool();
 
   const ScreenBuffer& refusal = backend.ScreenAtKey('m');
-  EXPECT_EQ(RowText(refusal, 24, 2, 51), "Inappropriate Value.  Hit any key and enter again.");
+  EXPECT_TRUE(ShowsMessage(refusal,
+                           {24, 2, "Inappropriate Value.  Hit any key and enter again.", {14, 4}}));
   const ScreenBuffer& again = backend.ScreenAtKey('1', 3);
   EXPECT_EQ(RowText(again, 10, 27, 28), "__") << "asked again, empty, at column 27";
   EXPECT_EQ(RowText(again, 24, 2, 79), std::string(78, ' '));
@@ -332,12 +333,8 @@ TEST_F(UpdatePoolTest, APoolWithNoActivePlayerGoesStraightToTheEndMessage) {
 ║                                                 
 ║End of Players.  Hit any key to continue.        
 )");
-  EXPECT_EQ(ForegroundPicture(end, 1, 24, 44, 24), R"(
-BEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEEBB
-)");
-  EXPECT_EQ(BackgroundPicture(end, 1, 24, 44, 24), R"(
-14444444444444444444444444444444444444444411
-)");
+  EXPECT_TRUE(ShowsMessage(end, {24, 2, "End of Players.  Hit any key to continue.", {14, 4}},
+                           kPanelSide, kPanelBlank + kPanelBlank));
   EXPECT_TRUE(poolChanged);
 }
 
