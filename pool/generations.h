@@ -15,6 +15,7 @@
 // as history-<time of the setup>/, so that what the history reads never reaches across a
 // setup.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ inline constexpr const char* kHistoryFolder = "history";
 struct GenerationRequest {
   GenerationKind kind = GenerationKind::Saved;
   std::vector<std::string> changes;  // what a correction changed, a line each
+  // A save against a deadline (the one made after a termination signal) begins keeping
+  // only before this moment: the program must end within its grace, and a generation
+  // left out is kept as found by the next save.
+  std::optional<std::chrono::steady_clock::time_point> keepOnlyBefore;
 };
 
 struct StoredGeneration {

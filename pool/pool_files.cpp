@@ -100,7 +100,8 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   // Committed: from here the new pool is the saved pool, and the lock is still held.
   // Should putting the files in place fail now, the next load or save does it.
   FinishCommittedSave(files);
-  if (keep != nullptr)
+  if (keep != nullptr &&
+      (!keep->keepOnlyBefore || std::chrono::steady_clock::now() < *keep->keepOnlyBefore))
     KeepGenerations(files, image, before, *keep, std::chrono::system_clock::now());
   return SaveOutcome::Saved;
 }

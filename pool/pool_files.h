@@ -39,6 +39,7 @@ struct GenerationRequest;
 
 // Writes the pool as a new set of files replacing the old set. With `keep`, once the save
 // has happened, the saved pool is also kept in the history (pool/generations.h) as that
-// kind of save, the lock still held; what becomes of that never changes the outcome.
+// kind of save, the lock still held, unless its deadline has passed; what becomes of that
+// never changes the outcome.
 SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
                           const GenerationRequest* keep = nullptr);
