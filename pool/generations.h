@@ -68,7 +68,8 @@ void ForgetLoadedPool();
 
 // Called after a save's commit point with the save's lock still held: `before` is the
 // pool the save replaced, if there was one. Keeps `before` first when it is not the
-// newest generation (kind found), starts a new season when the save is a setup's, then
+// newest generation (kind found; after moving the season aside when its people, picks or
+// roster are not the season's), starts a new season when the save is a setup's, then
 // keeps `saved`. False when something could not be kept; the save stands either way,
 // and the next save keeps the pool it finds on disk.
 bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional<PoolImage>& before,

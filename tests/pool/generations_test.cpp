@@ -258,4 +258,61 @@ TEST_F(GenerationStoreTest, KeepingCutShortAtAnyCallLeavesTheSaveAndAWholeHistor
   }
 }
 
+// The folders of the seasons moved aside.
+std::vector<std::string> SeasonsAside() {
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with("history-"))
+      aside.push_back(entry.path().string());
+  return aside;
+}
+
+// A setup's keeping cut short at any call, or with a write failing, leaves its pool for
+// the next save to keep as found: in a season of its own, never after the one before.
+TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefore) {
+  PoolState another = SmallPool();
+  another.persons[1].name = "Someone Else";
+  PoolState updated = another;
+  updated.players[1].stats[StatCategory::Goals] = 7;
+  GenerationRequest setup;
+  setup.kind = GenerationKind::Setup;
+  const auto startOver = [&] {
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+    thePool = another;
+  };
+  startOver();
+  FaultyFileOps counting;
+  ASSERT_TRUE(Through(counting, [&] { return WritePoolFilesInHistory(setup); }));
+  const int first = FirstKeepingCall(counting.log);
+  ASSERT_GT(first, 0);
+  for (int number = first; number < static_cast<int>(counting.log.size()); ++number) {
+    for (const bool fullDisk : {false, true}) {
+      if (fullDisk && counting.log[number - 1].call != FileCall::Write) continue;
+      SCOPED_TRACE("call " + std::to_string(number) + (fullDisk ? ", failing" : ", then stopped"));
+      startOver();
+      {
+        FaultyFileOps faulty;
+        if (fullDisk)
+          faulty.failCalls = {number};
+        else
+          faulty.stopAfter = number;
+        EXPECT_TRUE(Through(faulty, [&] { return WritePoolFilesInHistory(setup); }));
+      }
+      ForgetLoadedPool();
+      ASSERT_TRUE(SaveAs(updated, GenerationKind::Update));
+      const std::vector<StoredGeneration> season = Season();
+      ASSERT_EQ(season.size(), 2u);
+      ASSERT_TRUE(season[0].note);
+      const GenerationKind start = season[0].note->kind;
+      EXPECT_TRUE(start == GenerationKind::Setup || start == GenerationKind::Found);
+      ExpectSeason({{start, another}, {GenerationKind::Update, updated}});
+      const std::vector<std::string> aside = SeasonsAside();
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_EQ(std::distance(fs::directory_iterator(aside[0]), fs::directory_iterator()), 2);
+    }
+  }
+}
+
 }  // namespace
