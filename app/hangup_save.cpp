@@ -26,7 +26,7 @@ bool SaveCompletedUpdate(int graceLeftMs) {
   thePool = CompletedPool();
   const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);
   GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
-  saved.keepOnlyBefore = std::chrono::steady_clock::now() +
-                         std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
+  saved.keepOnlyBefore =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
   return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
 }

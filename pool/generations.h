@@ -36,6 +36,10 @@ struct GenerationRequest {
   // only before this moment: the program must end within its grace, and a generation
   // left out is kept as found by the next save.
   std::optional<std::chrono::steady_clock::time_point> keepOnlyBefore;
+  // A save made from the pool on disk with these fingerprints: when another program saved
+  // over that pool meanwhile, it is refused (SaveOutcome::Changed), so that of two saves
+  // at once neither replaces the other's change unseen.
+  std::optional<PoolFingerprints> onlyOver;
 };
 
 struct StoredGeneration {

@@ -91,6 +91,8 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   // What is replaced, for the history to keep should it not hold it yet.
   std::optional<PoolImage> before;
   if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
+  if (keep != nullptr && keep->onlyOver && (!before || FingerprintsOf(*before) != *keep->onlyOver))
+    return SaveOutcome::Changed;
   PoolImage image;
   EncodePool(pool, image);
   if (!WriteTemporaries(files, image) || !Commit(files)) {

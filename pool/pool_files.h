@@ -30,9 +30,10 @@ enum class LoadOutcome {
 LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait);
 
 enum class SaveOutcome {
-  Saved,   // the new set is in place, or certain to be put in place by the next load or save
-  Busy,    // another program kept the lock for the whole wait; nothing was touched
-  Failed,  // the old set stays as it was
+  Saved,    // the new set is in place, or certain to be put in place by the next load or save
+  Busy,     // another program kept the lock for the whole wait; nothing was touched
+  Failed,   // the old set stays as it was
+  Changed,  // the pool on disk is not the one the save was made from; nothing was touched
 };
 
 struct GenerationRequest;

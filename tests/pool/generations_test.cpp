@@ -258,6 +258,35 @@ TEST_F(GenerationStoreTest, KeepingCutShortAtAnyCallLeavesTheSaveAndAWholeHistor
   }
 }
 
+// A save made from one pool on disk goes ahead only over that pool: should another
+// program have saved meanwhile (or the pool be gone), it touches nothing.
+TEST_F(GenerationStoreTest, ASaveMadeFromAPoolIsRefusedOverAnotherTouchingNothing) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  GenerationRequest correction;
+  correction.kind = GenerationKind::Correction;
+  correction.onlyOver = FingerprintsOf([] {
+    PoolImage image;
+    EncodePool(Step(1), image);
+    return image;
+  }());
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));  // another program's save
+  for (const bool poolGone : {false, true}) {
+    SCOPED_TRACE(poolGone ? "no pool" : "another pool");
+    if (poolGone)
+      for (const char* part : kPoolFileNames) fs::remove(part);
+    const auto before = DirectorySnapshot();
+    EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Changed);
+    EXPECT_EQ(DirectorySnapshot(), before);
+  }
+  for (int part = 0; part < kPartCount; ++part)  // the pool it was made from, put back
+    WriteWholeFile(kPoolFileNames[part], FilesOf(Step(1))[part]);
+  EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Saved);
+  ExpectSeason({{GenerationKind::Setup, Step(1)},
+                {GenerationKind::Update, Step(2)},
+                {GenerationKind::Found, Step(1)},
+                {GenerationKind::Correction, Step(3)}});
+}
+
 // The folders of the seasons moved aside.
 std::vector<std::string> SeasonsAside() {
   std::vector<std::string> aside;
