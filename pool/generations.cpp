@@ -223,8 +223,12 @@ bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
-  const bool beforeIsNewest = !season->empty() && season->back().note && before &&
-                              season->back().note->fingerprints == FingerprintsOf(*before);
+  // So is one whose newest generation was spoilt since: that copy is never put back.
+  PoolImage newest;
+  const bool beforeIsNewest =
+      !season->empty() && season->back().note && before &&
+      season->back().note->fingerprints == FingerprintsOf(*before) &&
+      ReadGeneration(files, season->back(), newest) == GenerationRead::Whole;
   if (before && !beforeIsNewest) {
     // Nothing is compared across a setup, also one the history missed.
     if (request.kind != GenerationKind::Setup && !season->empty() &&

@@ -199,6 +199,26 @@ TEST_F(GenerationStoreTest, ALiveFileWrittenInPlaceChangesNoGenerationAndAChange
   EXPECT_EQ(ReadGeneration(RealFileOps(), Season()[0], image), GenerationRead::Damaged);
 }
 
+// The pool a spoilt newest generation held is kept again before it is replaced: the
+// spoilt copy is never put back, and the history must still hold the pool whole.
+TEST_F(GenerationStoreTest, APoolWhoseGenerationWasSpoiltIsKeptAgainBeforeTheNextSave) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  Bytes spoilt = FilesOf(Step(2))[3];
+  spoilt[40] ^= 1;
+  WriteWholeFile("history/" + Season()[1].name + "/PART4.PLX", spoilt);
+  ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 4u);
+  PoolImage image;
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[1], image), GenerationRead::Damaged);
+  ASSERT_TRUE(season[2].note);
+  EXPECT_EQ(season[2].note->kind, GenerationKind::Found);
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[2], image), GenerationRead::Whole);
+  EXPECT_TRUE(FilesOfGeneration("history", season[2].name) == FilesOf(Step(2)));
+  EXPECT_TRUE(FilesOfGeneration("history", season[3].name) == FilesOf(Step(3)));
+}
+
 // The calls a save makes after its pool is in place, that is those of the keeping.
 int FirstKeepingCall(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
