@@ -1,6 +1,7 @@
 #include "app/hangup_save.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/program_saves.h"
 #include "pool/generations.h"
@@ -12,6 +13,10 @@ namespace {
 // A save takes milliseconds, but a busy disk may take longer: this much of the grace is
 // kept for it.
 constexpr int kTimeForTheSaveMs = 1000;
+// Keeping the generation (and the pool found on disk before it) writes and syncs twice what
+// the save did: it begins only while this much of the grace is left, or the program could
+// be ended by the signal after its pool was saved, as if it had not been.
+constexpr int kTimeForKeepingMs = 600;
 
 }  // namespace
 
@@ -20,6 +25,8 @@ bool SaveCompletedUpdate(int graceLeftMs) {
   // An update interrupted half way must not reach the disk.
   thePool = CompletedPool();
   const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);
-  const GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
+  GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
+  saved.keepOnlyBefore =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
   return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
 }

@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
       Write(stdout, kHistoryVersionText);
       return kHistoryDone;
     case HistoryCommandLine::Action::Refuse:
-      std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kHistoryCommandName,
-                   line.problem.c_str(), kHistoryCommandName);
+      // One line, as every refusal of this command is, so that a script can show it whole.
+      std::fprintf(stderr, "%s: %s (see %s --help)\n", kHistoryCommandName, line.problem.c_str(),
+                   kHistoryCommandName);
       return kHistoryBadWords;
     case HistoryCommandLine::Action::Run:
       break;

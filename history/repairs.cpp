@@ -93,7 +93,7 @@ std::optional<int16_t> TeamNamed(std::string_view word) {
     return static_cast<int16_t>(*number);
   const std::string code = ProperCase(word);
   for (int16_t team = 1; team <= kTeamCount; ++team)
-    if (ProperCase(TeamTable[team].teamCode) == code) return team;
+    if (ProperCase(LookupTeam(team).teamCode) == code) return team;
   return std::nullopt;
 }
 

@@ -31,6 +31,12 @@ constexpr std::string_view kUnfinishedSaveMessage =
     "the last save of this pool was cut short; start pucktally once in this directory to "
     "finish it, then try again";
 
+// What SaveAndSay returns when another program saved the pool after it was read: the
+// work is done again on the pool that program saved.
+constexpr int kPoolChangedMeanwhile = -1;
+// Each program saves once, so a few more tries than programs at once always get through.
+constexpr int kTries = 10;
+
 int Complain(std::string_view text, int status) {
   std::fprintf(stderr, "%s: %.*s\n", kHistoryCommandName, static_cast<int>(text.size()),
                text.data());
@@ -81,14 +87,19 @@ std::optional<Season> SeasonOrComplaint(int& status) {
   return season;
 }
 
-// Saves thePool as a new generation of that kind, and says which.
-int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes) {
+// Saves thePool, made from the live pool `madeFrom`, as a new generation of that kind, and
+// says which.
+int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
+               const PoolFingerprints& madeFrom) {
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
+  request.onlyOver = madeFrom;
   switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request)) {
     case SaveOutcome::Saved:
       break;
+    case SaveOutcome::Changed:
+      return kPoolChangedMeanwhile;
     case SaveOutcome::Busy:
       return Complain(kBusyMessage, kHistoryNoUsablePool);
     case SaveOutcome::Failed:
@@ -185,12 +196,13 @@ int PutBack(const HistoryRequest& request) {
   }
   thePool = *entry->pool;
   return SaveAndSay(undo ? GenerationKind::Undo : GenerationKind::Restore,
-                    {"put back generation " + which});
+                    {"put back generation " + which}, live);
 }
 
 int Repair(const HistoryRequest& request) {
   if (const std::string problem = LoadLivePool(); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
+  const PoolFingerprints live = FingerprintsOfPool(thePool);
   const RepairOutcome outcome =
       request.verb == HistoryVerb::Correct
           ? CorrectCounts(request.operands[0], request.team,
@@ -201,7 +213,14 @@ int Repair(const HistoryRequest& request) {
     Say("The pool is already so: nothing changed.\n");
     return kHistoryDone;
   }
-  return SaveAndSay(GenerationKind::Correction, outcome.changes);
+  return SaveAndSay(GenerationKind::Correction, outcome.changes, live);
+}
+
+// A change made on the live pool, made again while another program's save got in between.
+int OnTheLivePool(int (*change)(const HistoryRequest&), const HistoryRequest& request) {
+  for (int tries = 0; tries < kTries; ++tries)
+    if (const int status = change(request); status != kPoolChangedMeanwhile) return status;
+  return Complain(kBusyMessage, kHistoryNoUsablePool);
 }
 
 }  // namespace
@@ -216,11 +235,11 @@ int RunHistory(const HistoryRequest& request) {
       return Show(request);
     case HistoryVerb::Undo:
     case HistoryVerb::Restore:
-      return PutBack(request);
+      return OnTheLivePool(PutBack, request);
     case HistoryVerb::Correct:
     case HistoryVerb::Reinstate:
     case HistoryVerb::Eliminate:
       break;
   }
-  return Repair(request);
+  return OnTheLivePool(Repair, request);
 }

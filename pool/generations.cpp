@@ -124,6 +124,37 @@ GenerationNote FoundNote() {
   return note;
 }
 
+// Within a season the people, their picks, the roster and the rules stay as the setup made
+// them; only counts, points and who is in play change.
+bool SameRoster(const PoolState& a, const PoolState& b) {
+  if (a.personCount != b.personCount || a.picksPerPerson != b.picksPerPerson ||
+      a.playerCount != b.playerCount || !(a.rules == b.rules))
+    return false;
+  for (int16_t person = 1; person <= a.personCount; ++person)
+    for (int16_t pick = 1; pick <= a.picksPerPerson; ++pick)
+      if (!(a.persons[person].name == b.persons[person].name) ||
+          !(a.persons[person].picks[pick] == b.persons[person].picks[pick]) ||
+          a.persons[person].pickTeams[pick] != b.persons[person].pickTeams[pick])
+        return false;
+  for (int16_t player = 1; player <= a.playerCount; ++player)
+    if (!(a.players[player].name == b.players[player].name) ||
+        a.players[player].team != b.players[player].team)
+      return false;
+  return true;
+}
+
+// Whether a pool found on disk is plainly of another season than the history's newest
+// generation: a setup saved whose own generation could not be kept (a full disk, a
+// program stopped), or another season's files copied in. Where either cannot be read,
+// nothing says so.
+bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolImage& found) {
+  PoolImage kept;
+  PoolState seasonPool, foundPool;
+  return ReadGeneration(files, newest, kept) == GenerationRead::Whole &&
+         DecodePool(kept, seasonPool) && DecodePool(found, foundPool) &&
+         !SameRoster(seasonPool, foundPool);
+}
+
 // history/ moves aside whole and an empty one takes its place.
 bool StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now) {
   if (season.empty()) return true;
@@ -192,9 +223,19 @@ bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
-  const bool beforeIsNewest = !season->empty() && season->back().note && before &&
-                              season->back().note->fingerprints == FingerprintsOf(*before);
-  if (before && !beforeIsNewest && !Keep(files, *season, now, *before, FoundNote())) return false;
+  // So is one whose newest generation was spoilt since: that copy is never put back.
+  PoolImage newest;
+  const bool beforeIsNewest =
+      !season->empty() && season->back().note && before &&
+      season->back().note->fingerprints == FingerprintsOf(*before) &&
+      ReadGeneration(files, season->back(), newest) == GenerationRead::Whole;
+  if (before && !beforeIsNewest) {
+    // Nothing is compared across a setup, also one the history missed.
+    if (request.kind != GenerationKind::Setup && !season->empty() &&
+        OfAnotherSeason(files, season->back(), *before) && !StartNewSeason(files, *season, now))
+      return false;
+    if (!Keep(files, *season, now, *before, FoundNote())) return false;
+  }
   GenerationNote note;
   note.kind = request.kind;
   note.changes = request.changes;

@@ -15,6 +15,7 @@
 // as history-<time of the setup>/, so that what the history reads never reaches across a
 // setup.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ inline constexpr const char* kHistoryFolder = "history";
 struct GenerationRequest {
   GenerationKind kind = GenerationKind::Saved;
   std::vector<std::string> changes;  // what a correction changed, a line each
+  // A save against a deadline (the one made after a termination signal) begins keeping
+  // only before this moment: the program must end within its grace, and a generation
+  // left out is kept as found by the next save.
+  std::optional<std::chrono::steady_clock::time_point> keepOnlyBefore;
+  // A save made from the pool on disk with these fingerprints: when another program saved
+  // over that pool meanwhile, it is refused (SaveOutcome::Changed), so that of two saves
+  // at once neither replaces the other's change unseen.
+  std::optional<PoolFingerprints> onlyOver;
 };
 
 struct StoredGeneration {
@@ -63,7 +72,8 @@ void ForgetLoadedPool();
 
 // Called after a save's commit point with the save's lock still held: `before` is the
 // pool the save replaced, if there was one. Keeps `before` first when it is not the
-// newest generation (kind found), starts a new season when the save is a setup's, then
+// newest generation (kind found; after moving the season aside when its people, picks or
+// roster are not the season's), starts a new season when the save is a setup's, then
 // keeps `saved`. False when something could not be kept; the save stands either way,
 // and the next save keeps the pool it finds on disk.
 bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional<PoolImage>& before,

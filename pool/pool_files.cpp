@@ -91,6 +91,8 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   // What is replaced, for the history to keep should it not hold it yet.
   std::optional<PoolImage> before;
   if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
+  if (keep != nullptr && keep->onlyOver && (!before || FingerprintsOf(*before) != *keep->onlyOver))
+    return SaveOutcome::Changed;
   PoolImage image;
   EncodePool(pool, image);
   if (!WriteTemporaries(files, image) || !Commit(files)) {
@@ -100,7 +102,8 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   // Committed: from here the new pool is the saved pool, and the lock is still held.
   // Should putting the files in place fail now, the next load or save does it.
   FinishCommittedSave(files);
-  if (keep != nullptr)
+  if (keep != nullptr &&
+      (!keep->keepOnlyBefore || std::chrono::steady_clock::now() < *keep->keepOnlyBefore))
     KeepGenerations(files, image, before, *keep, std::chrono::system_clock::now());
   return SaveOutcome::Saved;
 }

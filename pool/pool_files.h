@@ -30,15 +30,17 @@ enum class LoadOutcome {
 LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait);
 
 enum class SaveOutcome {
-  Saved,   // the new set is in place, or certain to be put in place by the next load or save
-  Busy,    // another program kept the lock for the whole wait; nothing was touched
-  Failed,  // the old set stays as it was
+  Saved,    // the new set is in place, or certain to be put in place by the next load or save
+  Busy,     // another program kept the lock for the whole wait; nothing was touched
+  Failed,   // the old set stays as it was
+  Changed,  // the pool on disk is not the one the save was made from; nothing was touched
 };
 
 struct GenerationRequest;
 
 // Writes the pool as a new set of files replacing the old set. With `keep`, once the save
 // has happened, the saved pool is also kept in the history (pool/generations.h) as that
-// kind of save, the lock still held; what becomes of that never changes the outcome.
+// kind of save, the lock still held, unless its deadline has passed; what becomes of that
+// never changes the outcome.
 SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
                           const GenerationRequest* keep = nullptr);

@@ -1,5 +1,6 @@
 #include "app/hangup_save.h"
 
+#include "pool/generations.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -40,6 +41,30 @@ TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
   KeepCompletedPool();
   EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
   EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
+}
+
+// With no time left of the grace the pool is saved all the same; its generation is not
+// begun, and the next save keeps the pool it finds on disk before its own.
+TEST_F(HangupSaveTest, WithNoTimeLeftToKeepItTheSaveStandsAndTheNextSaveKeepsIt) {
+  SaveOnDisk(SmallPool());
+  PoolState updated = SmallPool();
+  updated.players[1].stats[StatCategory::Goals] = 4;
+  for (const int graceLeftMs : {0, 500}) {
+    SCOPED_TRACE(graceLeftMs);
+    thePool = updated;
+    NotePoolInMemory();
+    NotePoolChanged();
+    KeepCompletedPool();
+    EXPECT_TRUE(SaveCompletedUpdate(graceLeftMs));
+    EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(updated));
+    EXPECT_TRUE(GenerationsKept().empty());
+  }
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  updated.players[1].stats[StatCategory::Goals] = 5;
+  thePool = updated;
+  ASSERT_TRUE(WritePoolFilesInHistory(update));
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"update", true}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ a generation back; and every refusal is one line, with its exit status, touching
 
 Usage: history_command_test.py <pucktally-history>"""
 
+import copy
 import fcntl
 import os
 import shutil
@@ -155,6 +156,25 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertEqual([kind_of(self.folder, n) for n in generations(self.folder)],
                          ["found", "correction", "undo", "undo"])
 
+    def test_corrections_made_at_once_all_reach_the_pool(self):
+        # Each reads the pool, then saves; one that another's save overtook does its work
+        # again on what that one saved, so none replaces another's change.
+        settings = [("Bo Orr", 1, "goals", 5), ("Bo Orr", 1, "assists", 6),
+                    ("Bo Orr", 12, "goals", 7), ("Bo Orr", 12, "assists", 8),
+                    ("Di Tam", 24, "goals", 9), ("Di Tam", 24, "assists", 3)]
+        runs = [subprocess.Popen([COMMAND, "-C", self.folder, "correct", player, "--team",
+                                  str(team), f"{category}={count}"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                for player, team, category, count in settings]
+        for done in runs:
+            _, err = done.communicate(timeout=60)
+            self.assertEqual((done.returncode, err), (0, b""))
+        self.players = copy.deepcopy(self.players)  # the counts' lists are shared with PLAYERS
+        for player, team, category, count in settings:
+            self.correct(player, team, **{category: count})
+        self.expect_files_of_model()
+        self.assertEqual(len(generations(self.folder)), 1 + len(settings))
+
     def test_a_restore_of_the_current_pool_changes_nothing_and_says_so(self):
         self.assertEqual(run(self.folder, "reinstate", "1")[0:2],
                          (0, "The pool is already so: nothing changed.\n"))
@@ -255,7 +275,9 @@ class HistoryCommandTest(unittest.TestCase):
              me + "the count of goals must be a whole number from 0 to 32767: 'goals=32768'\n"),
             ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ'\n"),
             ("a bad command line", self.folder, ["redo"], 2,
-             me + "unknown command 'redo'\nTry 'pucktally-history --help' for more information.\n"),
+             me + "unknown command 'redo' (see pucktally-history --help)\n"),
+            ("a word missing", self.folder, ["correct", "Di Tam"], 2,
+             me + "correct needs a player and CATEGORY=COUNT (see pucktally-history --help)\n"),
             ("no pool", empty, ["undo"], 1, me + "No Hockey Pool has been previously saved!!!\n"),
             ("no pool to list", empty, ["list"], 1,
              me + "No Hockey Pool has been previously saved!!!\n"),

@@ -199,6 +199,26 @@ TEST_F(GenerationStoreTest, ALiveFileWrittenInPlaceChangesNoGenerationAndAChange
   EXPECT_EQ(ReadGeneration(RealFileOps(), Season()[0], image), GenerationRead::Damaged);
 }
 
+// The pool a spoilt newest generation held is kept again before it is replaced: the
+// spoilt copy is never put back, and the history must still hold the pool whole.
+TEST_F(GenerationStoreTest, APoolWhoseGenerationWasSpoiltIsKeptAgainBeforeTheNextSave) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  Bytes spoilt = FilesOf(Step(2))[3];
+  spoilt[40] ^= 1;
+  WriteWholeFile("history/" + Season()[1].name + "/PART4.PLX", spoilt);
+  ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 4u);
+  PoolImage image;
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[1], image), GenerationRead::Damaged);
+  ASSERT_TRUE(season[2].note);
+  EXPECT_EQ(season[2].note->kind, GenerationKind::Found);
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[2], image), GenerationRead::Whole);
+  EXPECT_TRUE(FilesOfGeneration("history", season[2].name) == FilesOf(Step(2)));
+  EXPECT_TRUE(FilesOfGeneration("history", season[3].name) == FilesOf(Step(3)));
+}
+
 // The calls a save makes after its pool is in place, that is those of the keeping.
 int FirstKeepingCall(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
@@ -254,6 +274,92 @@ TEST_F(GenerationStoreTest, KeepingCutShortAtAnyCallLeavesTheSaveAndAWholeHistor
                       {GenerationKind::Update, Step(3)}});
       // Nothing of the cut-short keeping is left in the history.
       EXPECT_EQ(std::distance(fs::directory_iterator("history"), fs::directory_iterator()), 3);
+    }
+  }
+}
+
+// A save made from one pool on disk goes ahead only over that pool: should another
+// program have saved meanwhile (or the pool be gone), it touches nothing.
+TEST_F(GenerationStoreTest, ASaveMadeFromAPoolIsRefusedOverAnotherTouchingNothing) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  GenerationRequest correction;
+  correction.kind = GenerationKind::Correction;
+  correction.onlyOver = FingerprintsOf([] {
+    PoolImage image;
+    EncodePool(Step(1), image);
+    return image;
+  }());
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));  // another program's save
+  for (const bool poolGone : {false, true}) {
+    SCOPED_TRACE(poolGone ? "no pool" : "another pool");
+    if (poolGone)
+      for (const char* part : kPoolFileNames) fs::remove(part);
+    const auto before = DirectorySnapshot();
+    EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Changed);
+    EXPECT_EQ(DirectorySnapshot(), before);
+  }
+  for (int part = 0; part < kPartCount; ++part)  // the pool it was made from, put back
+    WriteWholeFile(kPoolFileNames[part], FilesOf(Step(1))[part]);
+  EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Saved);
+  ExpectSeason({{GenerationKind::Setup, Step(1)},
+                {GenerationKind::Update, Step(2)},
+                {GenerationKind::Found, Step(1)},
+                {GenerationKind::Correction, Step(3)}});
+}
+
+// The folders of the seasons moved aside.
+std::vector<std::string> SeasonsAside() {
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator("."))
+    if (entry.path().filename().string().starts_with("history-"))
+      aside.push_back(entry.path().string());
+  return aside;
+}
+
+// A setup's keeping cut short at any call, or with a write failing, leaves its pool for
+// the next save to keep as found: in a season of its own, never after the one before.
+TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefore) {
+  PoolState another = SmallPool();
+  another.persons[1].name = "Someone Else";
+  PoolState updated = another;
+  updated.players[1].stats[StatCategory::Goals] = 7;
+  GenerationRequest setup;
+  setup.kind = GenerationKind::Setup;
+  const auto startOver = [&] {
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+    thePool = another;
+  };
+  startOver();
+  FaultyFileOps counting;
+  ASSERT_TRUE(Through(counting, [&] { return WritePoolFilesInHistory(setup); }));
+  const int first = FirstKeepingCall(counting.log);
+  ASSERT_GT(first, 0);
+  for (int number = first; number < static_cast<int>(counting.log.size()); ++number) {
+    for (const bool fullDisk : {false, true}) {
+      if (fullDisk && counting.log[number - 1].call != FileCall::Write) continue;
+      SCOPED_TRACE("call " + std::to_string(number) + (fullDisk ? ", failing" : ", then stopped"));
+      startOver();
+      {
+        FaultyFileOps faulty;
+        if (fullDisk)
+          faulty.failCalls = {number};
+        else
+          faulty.stopAfter = number;
+        EXPECT_TRUE(Through(faulty, [&] { return WritePoolFilesInHistory(setup); }));
+      }
+      ForgetLoadedPool();
+      ASSERT_TRUE(SaveAs(updated, GenerationKind::Update));
+      const std::vector<StoredGeneration> season = Season();
+      ASSERT_EQ(season.size(), 2u);
+      ASSERT_TRUE(season[0].note);
+      const GenerationKind start = season[0].note->kind;
+      EXPECT_TRUE(start == GenerationKind::Setup || start == GenerationKind::Found);
+      ExpectSeason({{start, another}, {GenerationKind::Update, updated}});
+      const std::vector<std::string> aside = SeasonsAside();
+      ASSERT_EQ(aside.size(), 1u);
+      EXPECT_EQ(std::distance(fs::directory_iterator(aside[0]), fs::directory_iterator()), 2);
     }
   }
 }
