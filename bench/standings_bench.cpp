@@ -19,8 +19,6 @@
 #include "bench/pty_watch.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
-#include "ui/headless_backend.h"
-#include "ui/screen.h"
 
 namespace {
 
@@ -55,7 +53,7 @@ void SaveLargestPool() {
       person.pickTeams[j] = player.team;
     }
   }
-  if (!WritePoolFiles()) throw std::runtime_error("the pool could not be saved");
+  if (SavePoolFiles(thePool, {}) != SaveOutcome::Saved) throw std::runtime_error("the pool could not be saved");
 }
 
 struct Command {
@@ -96,8 +94,6 @@ int main(int argc, char** argv) {
   std::string folder = (std::filesystem::temp_directory_path() / "standings-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no scratch folder");
   std::filesystem::current_path(folder);
-  HeadlessBackend headless;
-  UseBackend(headless);
   SaveLargestPool();
 
   std::vector<Command> commands = {
