@@ -55,13 +55,21 @@ void MakeLargestPool() {
   }
 }
 
-// One update's worth of events in every category for every player.
+// A number that looks random and is the same in every run.
+unsigned Scrambled(unsigned player, unsigned category, unsigned round) {
+  unsigned mixed = player * 2654435761u ^ (category * 40503u + round * 2246822519u);
+  mixed ^= mixed >> 15;
+  return mixed * 2246822519u >> 13;
+}
+
+// One update's worth of events: one in about a quarter of the counts, so that a season
+// ends with totals of its size and people move between updates.
 void Update(int round) {
   for (int p = 1; p <= kMaxPlayers; ++p) {
     PlayerRecord& player = thePool.players[p];
     for (StatCategory category : kStorageOrder)
-      AddToCount(player, category,
-                 static_cast<int16_t>((p * static_cast<int>(category) + round) % 3));
+      if (Scrambled(p, static_cast<unsigned>(category), round) % 4 == 0)
+        AddToCount(player, category, 1);
     RecomputePlayerPoints(player);
   }
   ComputePersonTotals();
