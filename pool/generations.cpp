@@ -136,16 +136,27 @@ bool StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season, SaveT
 
 }  // namespace
 
-std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
   std::vector<StoredGeneration> season;
   std::vector<std::string> names;
   if (!files.ListFolder(kHistoryFolder, names))
     return files.Find(kHistoryFolder) == Presence::Absent ? std::optional(season) : std::nullopt;
   for (const std::string& name : names)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      season.push_back({name, *parsed, ReadNote(files, InHistory(name))});
+      season.push_back({name, *parsed, std::nullopt});
   std::sort(season.begin(), season.end(),
             [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return season;
+}
+
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
+  return ReadNote(files, InHistory(generation.name));
+}
+
+std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
+  std::optional<std::vector<StoredGeneration>> season = ListSeasonNames(files);
+  if (season)
+    for (StoredGeneration& generation : *season) generation.note = ReadNoteOf(files, generation);
   return season;
 }
 

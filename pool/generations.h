@@ -42,6 +42,11 @@ struct StoredGeneration {
 // This season's generations in save order; an empty list where there is no history yet.
 // None when history/ is there but cannot be listed.
 std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files);
+// The same list from the folder's names alone, no note read: what needs the notes of a
+// few generations of a long season reads those with ReadNoteOf.
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files);
+// The generation's note, as ListSeason reads it into the list.
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation);
 
 // The generation a word names: its whole name, or its number in the season ("3" or
 // "0003"); nullptr when none.

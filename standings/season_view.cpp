@@ -51,25 +51,31 @@ std::optional<PoolState> PoolOf(const StoredGeneration& generation) {
 
 }  // namespace
 
+// Of a long season the view needs two generations at most: the newest, to tell whether
+// it holds the pool shown, and the one the movement is counted from. Only their notes
+// and files are read.
 SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
-  const std::vector<StoredGeneration> season =
-      ListSeason(TheFileOps()).value_or(std::vector<StoredGeneration>{});
+  std::vector<StoredGeneration> season =
+      ListSeasonNames(TheFileOps()).value_or(std::vector<StoredGeneration>{});
+  if (!season.empty()) season.back().note = ReadNoteOf(TheFileOps(), season.back());
   const PoolFingerprints fingerprints = FingerprintsOfPool(shown);
   const bool newestShown = !season.empty() && Holds(season.back(), fingerprints);
   result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
-  const StoredGeneration* earlier = nullptr;
+  std::optional<StoredGeneration> earlier;
   if (since) {
-    earlier = FindGeneration(season, *since);
-    if (earlier == nullptr) {
+    const StoredGeneration* named = FindGeneration(season, *since);
+    if (named == nullptr) {
       result.problem = SeasonViewResult::Problem::UnknownGeneration;
       result.text = "unknown generation '" + *since + "' (see pucktally-history list)";
       return result;
     }
+    earlier = *named;
   } else if (season.size() > (newestShown ? 1u : 0u)) {
-    earlier = &season[season.size() - (newestShown ? 2 : 1)];
+    earlier = season[season.size() - (newestShown ? 2 : 1)];
   }
-  if (earlier == nullptr) return result;
+  if (!earlier) return result;
+  if (!earlier->note) earlier->note = ReadNoteOf(TheFileOps(), *earlier);
   const std::optional<PoolState> before = PoolOf(*earlier);
   if (before) {
     result.view.movement = MovementSince(*before, shown);
