@@ -6,3 +6,5 @@
 #include <string_view>
 
 std::string Utf8FromCp437(std::string_view text);
+// The same text appended to `out`.
+void AppendUtf8FromCp437(std::string& out, std::string_view text);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pool/names.h"
 #include "pool/pool_files.h"
@@ -45,17 +46,30 @@ std::string_view LoadForReading(PoolState& pool) {
   return kReadErrorMessage;
 }
 
+// The CSV of a table with these columns, its rows written by writeRows.
+template <typename WriteRows>
+std::string Csv(const std::vector<TableColumn>& columns, WriteRows writeRows) {
+  std::string csv;
+  CsvWriter writer(csv, columns);
+  writeRows(writer);
+  return csv;
+}
+
 std::string CsvTable(const PoolState& pool, StandingsReport report, const SeasonView& season) {
   switch (report) {
-    case StandingsReport::Leaders:
-      return CsvOf(LeadersTable(pool, {false, season.movement ? &*season.movement : nullptr}));
+    case StandingsReport::Leaders: {
+      const LeadersShown shown{false, season.movement ? &*season.movement : nullptr};
+      return Csv(LeadersColumns(shown),
+                 [&](TableWriter& writer) { WriteLeadersRows(pool, shown, writer); });
+    }
     case StandingsReport::Scorers:
-      return CsvOf(ScorersTable(pool));
+      return Csv(ScorersColumns(pool.rules),
+                 [&](TableWriter& writer) { WriteScorersRows(pool, writer); });
     case StandingsReport::People:
     case StandingsReport::Every:  // the command line asks for one table
       break;
   }
-  return CsvOf(PeopleTable(pool));
+  return Csv(PeopleColumns(pool.rules), [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
 }
 
 void WriteToStandardOutput(const std::string& text) {
