@@ -1,5 +1,7 @@
 #include "pool/save_protocol.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,10 +12,25 @@ constexpr size_t kFingerprintBytes = 8;
 constexpr size_t kMarkerBytes = kFingerprintBytes * kPartCount;
 using Bytes = std::vector<uint8_t>;
 
-uint64_t Fingerprint(std::span<const uint8_t> bytes) {
-  uint64_t hash = 14695981039346656037ull;
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+uint64_t Fingerprint(std::span<const uint8_t> bytes, uint64_t hash = kFnvOffset) {
+  for (uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
   return hash;
+}
+
+// The fingerprints of two files, made side by side over the length they share: each
+// byte waits for the multiplication of the byte before, so two files at once take
+// hardly longer than one. The same fingerprints as one file at a time.
+std::array<uint64_t, 2> FingerprintPair(std::span<const uint8_t> a, std::span<const uint8_t> b) {
+  const size_t shared = std::min(a.size(), b.size());
+  uint64_t hashA = kFnvOffset, hashB = kFnvOffset;
+  for (size_t i = 0; i < shared; ++i) {
+    hashA = (hashA ^ a[i]) * kFnvPrime;
+    hashB = (hashB ^ b[i]) * kFnvPrime;
+  }
+  return {Fingerprint(a.subspan(shared), hashA), Fingerprint(b.subspan(shared), hashB)};
 }
 
 Bytes MarkerFor(const PoolImage& image) {
@@ -63,7 +80,12 @@ bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
 
 PoolFingerprints FingerprintsOf(const PoolImage& image) {
   PoolFingerprints fingerprints;
-  for (int part = 0; part < kPartCount; ++part) fingerprints[part] = Fingerprint(image.Part(part));
+  static_assert(kPartCount == 4);
+  for (int part = 0; part < kPartCount; part += 2) {
+    const auto [first, second] = FingerprintPair(image.Part(part), image.Part(part + 1));
+    fingerprints[part] = first;
+    fingerprints[part + 1] = second;
+  }
   return fingerprints;
 }
 
