@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -19,16 +20,17 @@ std::optional<PoolFingerprints> loadedPool;
 
 std::string InHistory(const std::string& name) { return std::string(kHistoryFolder) + "/" + name; }
 
-// The file whole when it holds at most `limit` bytes.
+// The file whole when it holds at most `limit` bytes. The room it is read into (one byte
+// more, to tell a longer file) is left unfilled, so that a note of a few lines takes the
+// memory it fills rather than all that a note may hold.
 std::optional<Bytes> ReadUpTo(FileOps& files, const std::string& name, size_t limit) {
   const int handle = files.OpenForReading(name);
   if (handle < 0) return std::nullopt;
-  Bytes bytes(limit + 1);
-  const long got = files.Read(handle, bytes);
+  const std::unique_ptr<uint8_t[]> room(new uint8_t[limit + 1]);
+  const long got = files.Read(handle, std::span(room.get(), limit + 1));
   files.Close(handle);
   if (got < 0 || static_cast<size_t>(got) > limit) return std::nullopt;
-  bytes.resize(static_cast<size_t>(got));
-  return bytes;
+  return Bytes(room.get(), room.get() + got);
 }
 
 bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes) {

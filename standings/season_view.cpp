@@ -40,12 +40,13 @@ std::string FilesSavedLine() {
   return "after the save of " + LocalSaveTime(facts.st_mtime);
 }
 
+// Decoded where it is returned: a pool is some 50 KB.
 std::optional<PoolState> PoolOf(const StoredGeneration& generation) {
   PoolImage image;
-  PoolState pool;
+  std::optional<PoolState> pool(std::in_place);
   if (ReadGeneration(TheFileOps(), generation, image) != GenerationRead::Whole ||
-      !DecodePool(image, pool))
-    return std::nullopt;
+      !DecodePool(image, *pool))
+    pool.reset();
   return pool;
 }
 
