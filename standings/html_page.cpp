@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -154,12 +155,20 @@ void AppendColumnRules(std::string& page, const std::vector<PageTableKind>& kind
     page.append("@media (max-width: 30rem) {\n  ").append(narrow).append(" { display: none; }\n}\n");
 }
 
-// Appends each row of a table as it is made. A cell's end tag is left out, as HTML lets
-// it be: the next cell or the row's end closes it.
+// The page is made in pieces of about this size, each handed on when it is full, so that
+// the largest pool's page is never held whole: its memory would cost more to take from
+// the system than its text costs to make.
+constexpr size_t kPagePiece = 32 * 1024;
+// Room for a piece and for the row that fills it.
+constexpr size_t kPageRoom = kPagePiece + 8 * 1024;
+
+// Appends each row of a table as it is made, and hands on the page so far once it is a
+// piece. A cell's end tag is left out, as HTML lets it be: the next cell or the row's
+// end closes it.
 class PageRows : public TableWriter {
  public:
-  PageRows(std::string& page, const std::vector<TableColumn>& columns)
-      : page_(page), columns_(columns) {
+  PageRows(std::string& page, const PageOutput& output, const std::vector<TableColumn>& columns)
+      : page_(page), output_(output), columns_(columns) {
     for (size_t i = 0; i < columns.size(); ++i) {
       if (columns[i].narrow != OnNarrowScreen::UnderName) continue;
       std::string opening = "<span>";
@@ -176,6 +185,9 @@ class PageRows : public TableWriter {
       if (columns_[i].rowName) AppendUnderName(row);
     }
     page_ += "</tr>\n";
+    if (page_.size() < kPagePiece) return;
+    output_(page_);
+    page_.clear();
   }
 
  private:
@@ -193,20 +205,22 @@ class PageRows : public TableWriter {
   }
 
   std::string& page_;
+  const PageOutput& output_;
   const std::vector<TableColumn>& columns_;
   std::vector<std::pair<size_t, std::string>> underName_;  // a column and its cells' opening
 };
 
 // A table of one kind, its rows appended by writeRows through the writer it is given.
 template <typename WriteRows>
-void AppendTable(std::string& page, const PageTableKind& kind, WriteRows writeRows) {
+void AppendTable(std::string& page, const PageOutput& output, const PageTableKind& kind,
+                 WriteRows writeRows) {
   page.append("<div class=\"scroll\"><table class=\"").append(kind.name).append("\">\n<thead><tr>");
   for (const TableColumn& column : kind.columns) {
     page += "<th>";
     AppendEscaped(page, column.title);
   }
   page += "</tr></thead>\n<tbody>\n";
-  PageRows rows(page, kind.columns);
+  PageRows rows(page, output, kind.columns);
   writeRows(rows);
   page += "</tbody>\n</table></div>\n";
 }
@@ -220,40 +234,29 @@ void AppendSection(std::string& page, std::string_view id, std::string_view head
   page += "</section>\n";
 }
 
-void AppendPerson(std::string& page, const PoolState& pool, const PageTableKind& picks,
-                  const PickPlayers& players, int16_t person) {
+void AppendPerson(std::string& page, const PageOutput& output, const PoolState& pool,
+                  const PageTableKind& picks, const PickPlayers& players, int16_t person) {
   const PersonRecord& record = pool.persons[person];
   page += "<article class=\"person\">\n<h3>";
   AppendEscaped(page, Utf8FromCp437(record.name.Text()));
   page.append("</h3>\n<p class=\"total\">Total Points Accumulated : ")
       .append(IntToText(record.points))
       .append("</p>\n");
-  AppendTable(page, picks,
+  AppendTable(page, output, picks,
               [&](TableWriter& rows) { WritePicksRows(pool, players, person, rows); });
   page += "</article>\n";
 }
 
-// Room for the whole page at once, from the number of rows and cells it will hold: a
-// little more than a page of long names takes, so that it is never copied as it grows.
-size_t RoomForPage(const PoolState& pool, const std::vector<PageTableKind>& kinds) {
-  constexpr size_t kPerCell = 24, kPerRow = 64, kPerTable = 1024;
-  const size_t persons = static_cast<size_t>(pool.personCount);
-  const size_t playerRows = static_cast<size_t>(pool.playerCount) +
-                            persons * static_cast<size_t>(pool.picksPerPerson);
-  return kPageStart.size() + (persons + 4) * kPerTable +
-         persons * (kPerRow + kinds[0].columns.size() * kPerCell) +
-         playerRows * (kPerRow + 2 * kinds[1].columns.size() * kPerCell);
-}
-
 }  // namespace
 
-std::string StandingsPage(const PoolState& pool, const SeasonView& season) {
+void WriteStandingsPage(const PoolState& pool, const SeasonView& season,
+                        const PageOutput& output) {
   const LeadersShown shown{true, season.movement ? &*season.movement : nullptr};
   const std::vector<PageTableKind> kinds = {{"leaders", LeadersColumns(shown)},
                                             {"scorers", ScorersColumns(pool.rules)},
                                             {"picks", PicksColumns(pool.rules)}};
   std::string page;
-  page.reserve(RoomForPage(pool, kinds));
+  page.reserve(kPageRoom);
   page += kPageStart;
   AppendColumnRules(page, kinds);
   page += kHeadEnd;
@@ -267,16 +270,17 @@ std::string StandingsPage(const PoolState& pool, const SeasonView& season) {
   page += kLegend;
   page += "<p class=\"legend\">People with equal totals share a rank.</p>\n";
   AppendSection(page, "leaders", "Pool Leaders", [&] {
-    AppendTable(page, kinds[0], [&](TableWriter& rows) { WriteLeadersRows(pool, shown, rows); });
+    AppendTable(page, output, kinds[0],
+                [&](TableWriter& rows) { WriteLeadersRows(pool, shown, rows); });
   });
   AppendSection(page, "scorers", "Hockey Player Scoring Leaders", [&] {
-    AppendTable(page, kinds[1], [&](TableWriter& rows) { WriteScorersRows(pool, rows); });
+    AppendTable(page, output, kinds[1], [&](TableWriter& rows) { WriteScorersRows(pool, rows); });
   });
   AppendSection(page, "people", "Individual Statistics", [&] {
     const PickPlayers players(pool);
     for (int16_t person = 1; person <= pool.personCount; ++person)
-      AppendPerson(page, pool, kinds[2], players, person);
+      AppendPerson(page, output, pool, kinds[2], players, person);
   });
   page += kPageEnd;
-  return page;
+  output(page);
 }

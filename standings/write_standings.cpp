@@ -72,7 +72,7 @@ std::string CsvTable(const PoolState& pool, StandingsReport report, const Season
   return Csv(PeopleColumns(pool.rules), [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
 }
 
-void WriteToStandardOutput(const std::string& text) {
+void WriteToStandardOutput(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
@@ -112,7 +112,7 @@ int WriteStandings(const StandingsRequest& request) {
       WriteToStandardOutput(CsvTable(pool, request.report, season.view));
       break;
     case OutputFormat::Html:
-      WriteToStandardOutput(StandingsPage(pool, season.view));
+      WriteStandingsPage(pool, season.view, WriteToStandardOutput);
       break;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout))
