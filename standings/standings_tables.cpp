@@ -1,7 +1,9 @@
 #include "standings/standings_tables.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
@@ -34,36 +36,46 @@ std::vector<TableColumn> PlayerColumns(const ScoringRules& rules, const TableCol
   return columns;
 }
 
-// The row being made, its cells filled in order. One row serves every row of a table:
-// a cell's text goes where the cell's text of the row before was, so that once the first
-// row is made no cell asks for memory again.
+// The row being made, its cells filled in order. A cell is a view of the pool's own text
+// where that is what the table shows (a team, a name in plain ASCII), and of the maker's
+// room for its column otherwise (numbers, other names), so that making a row copies
+// hardly anything and, once the first row is made, asks for no memory.
 class RowMaker {
  public:
-  explicit RowMaker(size_t columns) { row_.cells.resize(columns); }
+  explicit RowMaker(size_t columns) : digits_(columns), texts_(columns) {
+    row_.cells.resize(columns);
+  }
 
   void Start() {
     next_ = 0;
     row_.eliminated = false;
   }
-  void Text(std::string_view text) { Next().assign(text); }
+  void Text(std::string_view text) { row_.cells[next_++] = text; }
   void Number(int number) {
-    char digits[12];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, number);
-    Next().assign(digits, written.ptr);
+    std::array<char, 12>& digits = digits_[next_];
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    Text({digits.data(), static_cast<size_t>(end - digits.data())});
   }
-  void Name(const ShortName& name) { AppendUtf8FromCp437(Next(), name.Text()); }
+  // A text made for this row alone.
+  void Made(std::string text) {
+    std::string& kept = texts_[next_];
+    kept = std::move(text);
+    Text(kept);
+  }
+  void Name(const ShortName& name) {
+    if (SameInUtf8(name.Text()))
+      Text(name.Text());
+    else
+      Made(Utf8FromCp437(name.Text()));
+  }
   void Eliminated(bool eliminated) { row_.eliminated = eliminated; }
   const TableRow& Row() const { return row_; }
 
  private:
-  std::string& Next() {
-    std::string& cell = row_.cells[next_++];
-    cell.clear();
-    return cell;
-  }
-
   TableRow row_;
   size_t next_ = 0;
+  std::vector<std::array<char, 12>> digits_;  // a column's number, "-32768" at the longest
+  std::vector<std::string> texts_;            // a column's made text
 };
 
 // The cells of PlayerColumns after the first, for a player of a team; player 0 is none:
@@ -128,7 +140,7 @@ void WriteLeadersRows(const PoolState& pool, const LeadersShown& shown, TableWri
     row.Number(entry.points);
     if (shown.movement != nullptr) {
       const PersonMovement& move = (*shown.movement)[entry.person];
-      row.Text(MovementWords(move));
+      row.Made(MovementWords(move));
       row.Number(move.Gained());
     }
     writer.Row(row.Row());

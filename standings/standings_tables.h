@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pool/person_movement.h"
@@ -25,9 +26,11 @@ struct TableColumn {
   bool rowName = false;  // the row's person or player, which UnderName cells go under
 };
 
+// A row's cells are views of texts that last as long as the row: the tables below make
+// each row of the pool's own texts and of room of their own that the next row reuses.
 struct TableRow {
-  std::vector<std::string> cells;  // one a column
-  bool eliminated = false;         // the player's team is out of the playoffs
+  std::vector<std::string_view> cells;  // one a column
+  bool eliminated = false;              // the player's team is out of the playoffs
 };
 
 // A table held whole, as a test writes one out.
@@ -37,7 +40,7 @@ struct Table {
 };
 
 // Where the rows of a table go as they are made, in order. The row handed over is only
-// lent: its storage is reused for the next.
+// lent: its cells' texts are gone or changed once the next row is made.
 class TableWriter {
  public:
   virtual void Row(const TableRow& row) = 0;

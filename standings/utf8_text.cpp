@@ -5,17 +5,13 @@
 
 #include "ui/cp437.h"
 
-std::string Utf8FromCp437(std::string_view text) {
-  std::string utf8;
-  AppendUtf8FromCp437(utf8, text);
-  return utf8;
+bool SameInUtf8(std::string_view cp437) {
+  return std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= ' ' && c <= '~'; });
 }
 
-// The characters 32 to 126 are the same in both; most names hold nothing else.
-void AppendUtf8FromCp437(std::string& out, std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; })) {
-    out.append(text);
-    return;
-  }
-  for (char c : text) AppendGlyph(out, static_cast<uint8_t>(c), true);
+std::string Utf8FromCp437(std::string_view text) {
+  if (SameInUtf8(text)) return std::string(text);
+  std::string utf8;
+  for (char c : text) AppendGlyph(utf8, static_cast<uint8_t>(c), true);
+  return utf8;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+// Whether the text is the same in both: the characters 32 to 126 alone, as most names are.
+bool SameInUtf8(std::string_view cp437);
+
 std::string Utf8FromCp437(std::string_view text);
-// The same text appended to `out`.
-void AppendUtf8FromCp437(std::string& out, std::string_view text);
