@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,25 +95,60 @@ constexpr std::array<bool, 256> kHasEntity = [] {
   return has;
 }();
 
-// The page is one string that every part appends to as it goes, a text in runs of the
-// characters that stand as themselves.
-void AppendEscaped(std::string& page, std::string_view text) {
+// Hands `append` the text in runs of the characters that stand as themselves and the
+// entities of the others.
+template <typename Append>
+void Escape(std::string_view text, Append append) {
   size_t run = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!kHasEntity[static_cast<uint8_t>(text[i])]) continue;
-    page.append(text.substr(run, i - run)).append(EntityOf(text[i]));
+    append(text.substr(run, i - run));
+    append(EntityOf(text[i]));
     run = i + 1;
   }
-  page.append(text.substr(run));
+  append(text.substr(run));
 }
 
-// A number column holds the program's own numbers, never a character to escape.
-void AppendCellText(std::string& page, const TableColumn& column, std::string_view text) {
-  if (column.numeric)
-    page.append(text);
-  else
-    AppendEscaped(page, text);
-}
+// The page is made in pieces of this size, each handed on as soon as it is full, so that
+// the largest pool's page is never held whole: taking its memory from the system would
+// cost more than making its text.
+constexpr size_t kPagePiece = 32 * 1024;
+
+// The page as it is made: every part appends to it in place, and it hands on each piece
+// of the page as it fills up.
+class PageText {
+ public:
+  explicit PageText(const PageOutput& output)
+      : output_(output), piece_(new char[kPagePiece]), next_(piece_.get()) {}
+
+  void Append(std::string_view text) {
+    if (text.size() > static_cast<size_t>(piece_.get() + kPagePiece - next_)) {
+      HandOn();
+      if (text.size() > kPagePiece) return output_(text);
+    }
+    std::memcpy(next_, text.data(), text.size());
+    next_ += text.size();
+  }
+  PageText& operator+=(std::string_view text) {
+    Append(text);
+    return *this;
+  }
+
+  void AppendEscaped(std::string_view text) {
+    Escape(text, [this](std::string_view piece) { Append(piece); });
+  }
+
+  // What is made so far goes on.
+  void HandOn() {
+    if (next_ != piece_.get()) output_({piece_.get(), static_cast<size_t>(next_ - piece_.get())});
+    next_ = piece_.get();
+  }
+
+ private:
+  const PageOutput& output_;
+  const std::unique_ptr<char[]> piece_;  // left unfilled: only what is written is touched
+  char* next_;
+};
 
 // The tables of the page, each its own class; scorers and picks have the same columns.
 struct PageTableKind {
@@ -135,8 +172,11 @@ std::string ColumnSelectors(const std::vector<PageTableKind>& kinds, Which which
       if (last == first)
         selectors.append(std::to_string(first + 1)).append(")");
       else
-        selectors.append("n+").append(std::to_string(first + 1))
-            .append("):nth-child(-n+").append(std::to_string(last + 1)).append(")");
+        selectors.append("n+")
+            .append(std::to_string(first + 1))
+            .append("):nth-child(-n+")
+            .append(std::to_string(last + 1))
+            .append(")");
       first = last;
     }
   return selectors;
@@ -146,33 +186,35 @@ std::string ColumnSelectors(const std::vector<PageTableKind>& kinds, Which which
 // its cells: numbers line up on the right, and a phone's screen has room for the rank,
 // the team, the name, the points and whether the team is still in; the other columns are
 // left out there, or shown under the name.
-void AppendColumnRules(std::string& page, const std::vector<PageTableKind>& kinds) {
-  page.append(ColumnSelectors(kinds, [](const TableColumn& column) { return column.numeric; }))
-      .append(" {\n  text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }\n");
+void AppendColumnRules(PageText& page, const std::vector<PageTableKind>& kinds) {
+  page += ColumnSelectors(kinds, [](const TableColumn& column) { return column.numeric; });
+  page += " {\n  text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }\n";
   const std::string narrow = ColumnSelectors(
       kinds, [](const TableColumn& column) { return column.narrow != OnNarrowScreen::Shown; });
-  if (!narrow.empty())
-    page.append("@media (max-width: 30rem) {\n  ").append(narrow).append(" { display: none; }\n}\n");
+  if (narrow.empty()) return;
+  page += "@media (max-width: 30rem) {\n  ";
+  page += narrow;
+  page += " { display: none; }\n}\n";
 }
 
-// The page is made in pieces of about this size, each handed on when it is full, so that
-// the largest pool's page is never held whole: its memory would cost more to take from
-// the system than its text costs to make.
-constexpr size_t kPagePiece = 32 * 1024;
-// Room for a piece and for the row that fills it.
-constexpr size_t kPageRoom = kPagePiece + 8 * 1024;
+// A number column holds the program's own numbers, never a character to escape.
+void AppendCellText(PageText& page, const TableColumn& column, std::string_view text) {
+  if (column.numeric)
+    page += text;
+  else
+    page.AppendEscaped(text);
+}
 
-// Appends each row of a table as it is made, and hands on the page so far once it is a
-// piece. A cell's end tag is left out, as HTML lets it be: the next cell or the row's
-// end closes it.
+// Appends each row of a table as it is made. A cell's end tag is left out, as HTML lets
+// it be: the next cell or the row's end closes it.
 class PageRows : public TableWriter {
  public:
-  PageRows(std::string& page, const PageOutput& output, const std::vector<TableColumn>& columns)
-      : page_(page), output_(output), columns_(columns) {
+  PageRows(PageText& page, const std::vector<TableColumn>& columns)
+      : page_(page), columns_(columns) {
     for (size_t i = 0; i < columns.size(); ++i) {
       if (columns[i].narrow != OnNarrowScreen::UnderName) continue;
       std::string opening = "<span>";
-      AppendEscaped(opening, columns[i].title);
+      Escape(columns[i].title, [&](std::string_view piece) { opening.append(piece); });
       underName_.push_back({i, opening.append(kNoBreakSpace)});
     }
   }
@@ -185,9 +227,6 @@ class PageRows : public TableWriter {
       if (columns_[i].rowName) AppendUnderName(row);
     }
     page_ += "</tr>\n";
-    if (page_.size() < kPagePiece) return;
-    output_(page_);
-    page_.clear();
   }
 
  private:
@@ -204,45 +243,50 @@ class PageRows : public TableWriter {
     page_ += "</span>";
   }
 
-  std::string& page_;
-  const PageOutput& output_;
+  PageText& page_;
   const std::vector<TableColumn>& columns_;
-  std::vector<std::pair<size_t, std::string>> underName_;  // a column and its cells' opening
+  // The columns shown under the name, each with the opening of its cells there.
+  std::vector<std::pair<size_t, std::string>> underName_;
 };
 
 // A table of one kind, its rows appended by writeRows through the writer it is given.
 template <typename WriteRows>
-void AppendTable(std::string& page, const PageOutput& output, const PageTableKind& kind,
-                 WriteRows writeRows) {
-  page.append("<div class=\"scroll\"><table class=\"").append(kind.name).append("\">\n<thead><tr>");
+void AppendTable(PageText& page, const PageTableKind& kind, WriteRows writeRows) {
+  page += "<div class=\"scroll\"><table class=\"";
+  page += kind.name;
+  page += "\">\n<thead><tr>";
   for (const TableColumn& column : kind.columns) {
     page += "<th>";
-    AppendEscaped(page, column.title);
+    page.AppendEscaped(column.title);
   }
   page += "</tr></thead>\n<tbody>\n";
-  PageRows rows(page, output, kind.columns);
+  PageRows rows(page, kind.columns);
   writeRows(rows);
   page += "</tbody>\n</table></div>\n";
 }
 
 // A section of the page, its heading, then what appendBody appends.
 template <typename AppendBody>
-void AppendSection(std::string& page, std::string_view id, std::string_view heading,
+void AppendSection(PageText& page, std::string_view id, std::string_view heading,
                    AppendBody appendBody) {
-  page.append("<section id=\"").append(id).append("\">\n<h2>").append(heading).append("</h2>\n");
+  page += "<section id=\"";
+  page += id;
+  page += "\">\n<h2>";
+  page += heading;
+  page += "</h2>\n";
   appendBody();
   page += "</section>\n";
 }
 
-void AppendPerson(std::string& page, const PageOutput& output, const PoolState& pool,
-                  const PageTableKind& picks, const PickPlayers& players, int16_t person) {
+void AppendPerson(PageText& page, const PoolState& pool, const PageTableKind& picks,
+                  const PickPlayers& players, int16_t person) {
   const PersonRecord& record = pool.persons[person];
   page += "<article class=\"person\">\n<h3>";
-  AppendEscaped(page, Utf8FromCp437(record.name.Text()));
-  page.append("</h3>\n<p class=\"total\">Total Points Accumulated : ")
-      .append(IntToText(record.points))
-      .append("</p>\n");
-  AppendTable(page, output, picks,
+  page.AppendEscaped(Utf8FromCp437(record.name.Text()));
+  page += "</h3>\n<p class=\"total\">Total Points Accumulated : ";
+  page += IntToText(record.points);
+  page += "</p>\n";
+  AppendTable(page, picks,
               [&](TableWriter& rows) { WritePicksRows(pool, players, person, rows); });
   page += "</article>\n";
 }
@@ -255,32 +299,34 @@ void WriteStandingsPage(const PoolState& pool, const SeasonView& season,
   const std::vector<PageTableKind> kinds = {{"leaders", LeadersColumns(shown)},
                                             {"scorers", ScorersColumns(pool.rules)},
                                             {"picks", PicksColumns(pool.rules)}};
-  std::string page;
-  page.reserve(kPageRoom);
+  PageText page(output);
   page += kPageStart;
   AppendColumnRules(page, kinds);
   page += kHeadEnd;
   // The save shown, so that a page passed on by mail still says which update it is.
-  if (!season.savedLine.empty())
-    page.append("<p class=\"saved\">Standings ").append(season.savedLine).append(".</p>\n");
-  if (season.movement)
-    page.append("<p class=\"since\">Change and Gained: since ")
-        .append(season.sinceLine)
-        .append(".</p>\n");
+  if (!season.savedLine.empty()) {
+    page += "<p class=\"saved\">Standings ";
+    page += season.savedLine;
+    page += ".</p>\n";
+  }
+  if (season.movement) {
+    page += "<p class=\"since\">Change and Gained: since ";
+    page += season.sinceLine;
+    page += ".</p>\n";
+  }
   page += kLegend;
   page += "<p class=\"legend\">People with equal totals share a rank.</p>\n";
   AppendSection(page, "leaders", "Pool Leaders", [&] {
-    AppendTable(page, output, kinds[0],
-                [&](TableWriter& rows) { WriteLeadersRows(pool, shown, rows); });
+    AppendTable(page, kinds[0], [&](TableWriter& rows) { WriteLeadersRows(pool, shown, rows); });
   });
   AppendSection(page, "scorers", "Hockey Player Scoring Leaders", [&] {
-    AppendTable(page, output, kinds[1], [&](TableWriter& rows) { WriteScorersRows(pool, rows); });
+    AppendTable(page, kinds[1], [&](TableWriter& rows) { WriteScorersRows(pool, rows); });
   });
   AppendSection(page, "people", "Individual Statistics", [&] {
     const PickPlayers players(pool);
     for (int16_t person = 1; person <= pool.personCount; ++person)
-      AppendPerson(page, output, pool, kinds[2], players, person);
+      AppendPerson(page, pool, kinds[2], players, person);
   });
   page += kPageEnd;
-  output(page);
+  page.HandOn();
 }
