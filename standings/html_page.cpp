@@ -197,9 +197,10 @@ void AppendColumnRules(PageText& page, const std::vector<PageTableKind>& kinds) 
   page += " { display: none; }\n}\n";
 }
 
-// A number column holds the program's own numbers, never a character to escape.
+// A number column holds the program's own numbers, never a character to escape, and a
+// column of the program's own words none either.
 void AppendCellText(PageText& page, const TableColumn& column, std::string_view text) {
-  if (column.numeric)
+  if (column.numeric || column.programWords)
     page += text;
   else
     page.AppendEscaped(text);

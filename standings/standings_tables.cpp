@@ -28,11 +28,14 @@ std::string Trimmed(std::string_view text) {
 // `first`, the team columns, the player, the enabled categories' counts, points and Active.
 std::vector<TableColumn> PlayerColumns(const ScoringRules& rules, const TableColumn& first) {
   std::vector<TableColumn> columns = {
-      first, {"Team"}, {"Team Name", false, OnNarrowScreen::Hidden}, {"Player", false, {}, true}};
+      first,
+      {.title = "Team", .programWords = true},
+      {.title = "Team Name", .narrow = OnNarrowScreen::Hidden, .programWords = true},
+      {.title = "Player", .rowName = true}};
   for (StatCategory category : EnabledCategories(rules))
     columns.push_back({Trimmed(CategoryInfo(category).header), true, OnNarrowScreen::UnderName});
   columns.push_back(kPoints);
-  columns.push_back({"Active"});
+  columns.push_back({.title = "Active", .programWords = true});
   return columns;
 }
 
@@ -108,7 +111,8 @@ void AddPickCells(const PoolState& pool, const PickPlayers& players, RowMaker& r
 std::vector<TableColumn> LeadersColumns(const LeadersShown& shown) {
   std::vector<TableColumn> columns{kRank, {"Name", false, {}, true}, kPoints};
   if (shown.movement != nullptr) {
-    columns.push_back({"Change", false, OnNarrowScreen::UnderName});
+    columns.push_back(
+        {.title = "Change", .narrow = OnNarrowScreen::UnderName, .programWords = true});
     columns.push_back({"Gained", true, OnNarrowScreen::UnderName});
   }
   return columns;

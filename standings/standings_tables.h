@@ -24,6 +24,9 @@ struct TableColumn {
   bool numeric = false;  // counts, points and ranks line up on the right
   OnNarrowScreen narrow = OnNarrowScreen::Shown;
   bool rowName = false;  // the row's person or player, which UnderName cells go under
+  // Words of the program's own (a team, yes or no, a movement), never a text someone typed:
+  // the page writes them as they are.
+  bool programWords = false;
 };
 
 // A row's cells are views of texts that last as long as the row: the tables below make
