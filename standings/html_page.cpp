@@ -114,6 +114,33 @@ void Escape(std::string_view text, Append append) {
 // cost more than making its text.
 constexpr size_t kPagePiece = 32 * 1024;
 
+// Copies a text to `to`. Most texts on the page are a few characters long (a tag, a count,
+// a name), and for those the call of a general copy would take longer than the copy: such
+// a text is copied inline in two pieces, its first and last bytes, which overlap where it
+// is shorter than twice their size.
+inline void CopyText(char* to, std::string_view text) {
+  const char* from = text.data();
+  const size_t size = text.size();
+  const auto copyEnds = [&]<typename Piece>(Piece) {
+    Piece first, last;
+    std::memcpy(&first, from, sizeof first);
+    std::memcpy(&last, from + size - sizeof last, sizeof last);
+    std::memcpy(to, &first, sizeof first);
+    std::memcpy(to + size - sizeof last, &last, sizeof last);
+  };
+  if (size > 16) {
+    std::memcpy(to, from, size);
+  } else if (size >= 8) {
+    copyEnds(uint64_t{});
+  } else if (size >= 4) {
+    copyEnds(uint32_t{});
+  } else if (size > 0) {
+    to[0] = from[0];
+    to[size / 2] = from[size / 2];
+    to[size - 1] = from[size - 1];
+  }
+}
+
 // The page as it is made: every part appends to it in place, and it hands on each piece
 // of the page as it fills up.
 class PageText {
@@ -126,7 +153,7 @@ class PageText {
       HandOn();
       if (text.size() > kPagePiece) return output_(text);
     }
-    std::memcpy(next_, text.data(), text.size());
+    CopyText(next_, text);
     next_ += text.size();
   }
   PageText& operator+=(std::string_view text) {
