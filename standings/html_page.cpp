@@ -238,8 +238,9 @@ void AppendCellText(PageText& page, const TableColumn& column, std::string_view 
 class PageRows : public TableWriter {
  public:
   PageRows(PageText& page, const std::vector<TableColumn>& columns)
-      : page_(page), columns_(columns) {
+      : page_(page), columns_(columns), rowName_(columns.size()) {
     for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].rowName) rowName_ = i;
       if (columns[i].narrow != OnNarrowScreen::UnderName) continue;
       std::string opening = "<span>";
       Escape(columns[i].title, [&](std::string_view piece) { opening.append(piece); });
@@ -252,7 +253,7 @@ class PageRows : public TableWriter {
     for (size_t i = 0; i < row.cells.size(); ++i) {
       page_ += "<td>";
       AppendCellText(page_, columns_[i], row.cells[i]);
-      if (columns_[i].rowName) AppendUnderName(row);
+      if (i == rowName_) AppendUnderName(row);
     }
     page_ += "</tr>\n";
   }
@@ -273,6 +274,7 @@ class PageRows : public TableWriter {
 
   PageText& page_;
   const std::vector<TableColumn>& columns_;
+  size_t rowName_;  // the column of the row's name; none when past the last
   // The columns shown under the name, each with the opening of its cells there.
   std::vector<std::pair<size_t, std::string>> underName_;
 };
