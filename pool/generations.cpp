@@ -173,17 +173,26 @@ const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& seas
   return nullptr;
 }
 
-GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
-                              PoolImage& image) {
-  if (!generation.note) return GenerationRead::Damaged;
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image) {
+  if (!generation.note) return false;
   for (int part = 0; part < kPartCount; ++part) {
     const std::optional<Bytes> bytes =
         ReadUpTo(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
-    if (!bytes || bytes->size() != kPartBytes[part]) return GenerationRead::Damaged;
+    if (!bytes || bytes->size() != kPartBytes[part]) return false;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }
-  return FingerprintsOf(image) == generation.note->fingerprints ? GenerationRead::Whole
-                                                                : GenerationRead::Damaged;
+  return true;
+}
+
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
+  return generation.note && generation.note->fingerprints == fingerprints;
+}
+
+GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
+                              PoolImage& image) {
+  return ReadGenerationFiles(files, generation, image) && IsWhole(generation, FingerprintsOf(image))
+             ? GenerationRead::Whole
+             : GenerationRead::Damaged;
 }
 
 void NoteLoadedPool(const PoolState& pool) {

@@ -59,6 +59,12 @@ enum class GenerationRead { Whole, Damaged };
 // missing, of the wrong size or does not match its fingerprint: such a generation is
 // never to be put back.
 GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// The same copy without the check of its fingerprints, for a reader that makes them
+// together with others (FingerprintsOf two images) and checks them with IsWhole. False
+// when the note is unreadable, or a file is missing or of the wrong size.
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// Whether the copy of these fingerprints is the one the generation's note promises.
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints);
 
 // The pool a program has in memory is this one (it loaded it; a save notes what it saved),
 // so that the generation it was made from can be named when it saves.

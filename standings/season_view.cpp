@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "pool/file_ops.h"
@@ -24,14 +27,9 @@ std::string SaveOf(const StoredGeneration& generation) {
          LocalSaveTime(generation.parsed.seconds);
 }
 
-PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
-}
-
+// Whether the generation holds the pool of these fingerprints.
 bool Holds(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
-  return generation.note && generation.note->fingerprints == fingerprints;
+  return IsWhole(generation, fingerprints);
 }
 
 std::string FilesSavedLine() {
@@ -41,12 +39,9 @@ std::string FilesSavedLine() {
 }
 
 // Decoded where it is returned: a pool is some 50 KB.
-std::optional<PoolState> PoolOf(const StoredGeneration& generation) {
-  PoolImage image;
+std::optional<PoolState> PoolOf(const PoolImage& image) {
   std::optional<PoolState> pool(std::in_place);
-  if (ReadGeneration(TheFileOps(), generation, image) != GenerationRead::Whole ||
-      !DecodePool(image, *pool))
-    pool.reset();
+  if (!DecodePool(image, *pool)) pool.reset();
   return pool;
 }
 
@@ -57,12 +52,14 @@ std::optional<PoolState> PoolOf(const StoredGeneration& generation) {
 // and files are read.
 SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
+  FileOps& files = TheFileOps();
   std::vector<StoredGeneration> season =
-      ListSeasonNames(TheFileOps()).value_or(std::vector<StoredGeneration>{});
-  if (!season.empty()) season.back().note = ReadNoteOf(TheFileOps(), season.back());
-  const PoolFingerprints fingerprints = FingerprintsOfPool(shown);
-  const bool newestShown = !season.empty() && Holds(season.back(), fingerprints);
-  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
+      ListSeasonNames(files).value_or(std::vector<StoredGeneration>{});
+  if (!season.empty()) season.back().note = ReadNoteOf(files, season.back());
+  // The movement is counted from the generation --since names, or else from the one before
+  // the newest, as it is whenever the newest holds the pool shown (every save of the
+  // program leaves it so). That one's files are read before this is known, so that its
+  // fingerprints and those of the pool shown are made together.
   std::optional<StoredGeneration> earlier;
   if (since) {
     const StoredGeneration* named = FindGeneration(season, *since);
@@ -72,12 +69,29 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       return result;
     }
     earlier = *named;
-  } else if (season.size() > (newestShown ? 1u : 0u)) {
-    earlier = season[season.size() - (newestShown ? 2 : 1)];
+  } else if (season.size() > 1) {
+    earlier = season[season.size() - 2];
+  }
+  if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
+  PoolImage shownImage, earlierImage;
+  EncodePool(shown, shownImage);
+  const bool earlierRead = earlier && ReadGenerationFiles(files, *earlier, earlierImage);
+  const std::array<PoolFingerprints, 2> fingerprints =
+      earlierRead ? FingerprintsOf(shownImage, earlierImage)
+                  : std::array<PoolFingerprints, 2>{FingerprintsOf(shownImage), {}};
+  const bool newestShown = !season.empty() && Holds(season.back(), fingerprints[0]);
+  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
+  bool whole = earlierRead && IsWhole(*earlier, fingerprints[1]);
+  if (!since && !newestShown) {
+    // The pool shown is not the newest generation: the movement is since the newest.
+    earlier.reset();
+    if (!season.empty()) {
+      earlier = season.back();
+      whole = ReadGeneration(files, *earlier, earlierImage) == GenerationRead::Whole;
+    }
   }
   if (!earlier) return result;
-  if (!earlier->note) earlier->note = ReadNoteOf(TheFileOps(), *earlier);
-  const std::optional<PoolState> before = PoolOf(*earlier);
+  const std::optional<PoolState> before = whole ? PoolOf(earlierImage) : std::nullopt;
   if (before) {
     result.view.movement = MovementSince(*before, shown);
     result.view.sinceLine = SaveOf(*earlier);
