@@ -1,6 +1,6 @@
 // Measures pucktally-standings on the largest pool (30 people with 20 picks each, 600
-// players, every category enabled) in each of its formats, beside `cat` of the same
-// four pool files: both are whole runs of a program, started and waited for the same
+// players, every category enabled, a season of 100 generations in its history) in each of
+// its formats, beside `cat` of the same four pool files: both are whole runs of a program, started and waited for the same
 // way, with standard output to /dev/null, in turns. The read side is at its floor when
 // every format takes at most twice what reading the files takes.
 // Usage: standings_bench <pucktally-standings>
@@ -17,18 +17,20 @@
 #include <vector>
 
 #include "bench/pty_watch.h"
+#include "pool/generations.h"
+#include "pool/player_lookup.h"
+#include "pool/player_points.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
-#include "ui/headless_backend.h"
-#include "ui/screen.h"
 
 namespace {
 
 constexpr int kRounds = 15;
 constexpr int kRunsPerRound = 20;
+constexpr int kGenerations = 100;  // in the season's history
 
-// Picks of distinct players spread over every team, counts in every category.
-void SaveLargestPool() {
+// Picks of distinct players spread over every team, every category enabled.
+void MakeLargestPool() {
   thePool.personCount = kMaxPersons;
   thePool.picksPerPerson = kMaxPicks;
   thePool.playerCount = kMaxPlayers;
@@ -41,21 +43,51 @@ void SaveLargestPool() {
     player.name = "Player Number " + std::to_string(p);
     player.team = static_cast<int16_t>(1 + (p - 1) % kTeamCount);
     player.active = p % 7 != 0;
-    for (StatCategory category : kStorageOrder)
-      player.stats[category] = static_cast<int16_t>((p * static_cast<int>(category)) % 13);
-    player.points = static_cast<int16_t>(p % 97);
   }
   for (int i = 1; i <= kMaxPersons; ++i) {
     PersonRecord& person = thePool.persons[i];
     person.name = "Person Number " + std::to_string(i);
-    person.points = static_cast<int16_t>(i * 31 % 200);
     for (int j = 1; j <= kMaxPicks; ++j) {
       const PlayerRecord& player = thePool.players[(i - 1) * kMaxPicks + j];
       person.picks[j] = player.name.Text();
       person.pickTeams[j] = player.team;
     }
   }
-  if (!WritePoolFiles()) throw std::runtime_error("the pool could not be saved");
+}
+
+// A number that looks random and is the same in every run.
+unsigned Scrambled(unsigned player, unsigned category, unsigned round) {
+  unsigned mixed = player * 2654435761u ^ (category * 40503u + round * 2246822519u);
+  mixed ^= mixed >> 15;
+  return mixed * 2246822519u >> 13;
+}
+
+// One update's worth of events: one in about a quarter of the counts, so that a season
+// ends with totals of its size and people move between updates.
+void Update(int round) {
+  for (int p = 1; p <= kMaxPlayers; ++p) {
+    PlayerRecord& player = thePool.players[p];
+    for (StatCategory category : kStorageOrder)
+      if (Scrambled(p, static_cast<unsigned>(category), round) % 4 == 0)
+        AddToCount(player, category, 1);
+    RecomputePlayerPoints(player);
+  }
+  ComputePersonTotals();
+}
+
+// The pool as a season leaves it: set up, then updated and saved kGenerations - 1 times,
+// each save kept in the history as the program keeps it, so that the page (and --since)
+// read the season the way they read a pool in use.
+void SaveLargestSeason() {
+  MakeLargestPool();
+  GenerationRequest request;
+  request.kind = GenerationKind::Setup;
+  for (int generation = 1; generation <= kGenerations; ++generation) {
+    if (generation > 1) Update(generation);
+    if (SavePoolFiles(thePool, {}, &request) != SaveOutcome::Saved)
+      throw std::runtime_error("the pool could not be saved");
+    request.kind = GenerationKind::Update;
+  }
 }
 
 struct Command {
@@ -96,9 +128,7 @@ int main(int argc, char** argv) {
   std::string folder = (std::filesystem::temp_directory_path() / "standings-bench-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no scratch folder");
   std::filesystem::current_path(folder);
-  HeadlessBackend headless;
-  UseBackend(headless);
-  SaveLargestPool();
+  SaveLargestSeason();
 
   std::vector<Command> commands = {
       {"cat of the four files", {"cat", "PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"}, {}},
@@ -107,6 +137,9 @@ int main(int argc, char** argv) {
       {"csv --report leaders", {standings, "--format", "csv", "--report", "leaders"}, {}},
       {"csv --report scorers", {standings, "--format", "csv", "--report", "scorers"}, {}},
       {"csv --report people", {standings, "--format", "csv", "--report", "people"}, {}},
+      {"csv --report leaders --since 1",
+       {standings, "--format", "csv", "--report", "leaders", "--since", "1"},
+       {}},
       {"html", {standings, "--format", "html"}, {}},
   };
   // Taken in turns, so that whatever else the machine does falls on all alike.
@@ -118,14 +151,15 @@ int main(int argc, char** argv) {
 
   const double reference = Median(commands.front().ms);
   std::printf("pucktally-standings on the largest pool (30 x 20 picks, 600 players, every\n");
-  std::printf("category), whole runs to /dev/null; median of %d runs in turns\n",
-              kRounds * kRunsPerRound);
+  std::printf("category) with a season of %d generations, whole runs to /dev/null; median\n",
+              kGenerations);
+  std::printf("of %d runs in turns\n", kRounds * kRunsPerRound);
   for (const Command& command : commands) {
     const double ms = Median(command.ms);
     if (&command == &commands.front())
-      std::printf("    %-26s %6.2f ms\n", command.what, ms);
+      std::printf("    %-31s %6.2f ms\n", command.what, ms);
     else
-      std::printf("    %-26s %6.2f ms  %.2fx cat (target at most 2)\n", command.what, ms,
+      std::printf("    %-31s %6.2f ms  %.2fx cat (target at most 2)\n", command.what, ms,
                   ms / reference);
   }
   return 0;

@@ -63,25 +63,25 @@ std::optional<GenerationName> ParseGenerationName(std::string_view name) {
   if (!AllDigits(date) || !AllDigits(clock) || !AllDigits(millis) || !AllDigits(sequence) ||
       sequence.size() > 9)
     return std::nullopt;
+  // A name is only ever made by NameOfGeneration: one it would not make (a 13th month, a
+  // 30th of February, a 60th second, a sequence with a leading zero too many) is someone
+  // else's. Checked field by field, since a season's list reads every name in it.
+  if (sequence.size() > kSequenceDigits && sequence.front() == '0') return std::nullopt;
   // The clock's own range ends in 2262; a name from before the epoch or after this is
   // no save's.
   const int year = NumberOf(date.substr(0, 4));
   if (year < 1970 || year > 2200) return std::nullopt;
-  std::tm utc{};
-  utc.tm_year = year - 1900;
-  utc.tm_mon = NumberOf(date.substr(4, 2)) - 1;
-  utc.tm_mday = NumberOf(date.substr(6, 2));
-  utc.tm_hour = NumberOf(clock.substr(0, 2));
-  utc.tm_min = NumberOf(clock.substr(2, 2));
-  utc.tm_sec = NumberOf(clock.substr(4, 2));
+  using namespace std::chrono;
+  const year_month_day day{std::chrono::year(year),
+                           month(static_cast<unsigned>(NumberOf(date.substr(4, 2)))),
+                           std::chrono::day(static_cast<unsigned>(NumberOf(date.substr(6, 2))))};
+  const int hour = NumberOf(clock.substr(0, 2)), minute = NumberOf(clock.substr(2, 2)),
+            second = NumberOf(clock.substr(4, 2));
+  if (!day.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   GenerationName parsed;
-  parsed.seconds = timegm(&utc);
+  parsed.seconds = static_cast<std::time_t>(
+      (sys_days(day) + hours(hour) + minutes(minute) + seconds(second)).time_since_epoch().count());
   parsed.milliseconds = NumberOf(millis);
   parsed.sequence = NumberOf(sequence);
-  // A name is only ever made by NameOfGeneration; one that does not come back the same
-  // way (a 13th month, a sequence with a leading zero too many) is someone else's.
-  const SaveTime time = std::chrono::system_clock::from_time_t(parsed.seconds) +
-                        std::chrono::milliseconds(parsed.milliseconds);
-  if (NameOfGeneration(time, parsed.sequence) != name) return std::nullopt;
   return parsed;
 }

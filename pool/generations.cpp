@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -19,16 +20,17 @@ std::optional<PoolFingerprints> loadedPool;
 
 std::string InHistory(const std::string& name) { return std::string(kHistoryFolder) + "/" + name; }
 
-// The file whole when it holds at most `limit` bytes.
+// The file whole when it holds at most `limit` bytes. The room it is read into (one byte
+// more, to tell a longer file) is left unfilled, so that a note of a few lines takes the
+// memory it fills rather than all that a note may hold.
 std::optional<Bytes> ReadUpTo(FileOps& files, const std::string& name, size_t limit) {
   const int handle = files.OpenForReading(name);
   if (handle < 0) return std::nullopt;
-  Bytes bytes(limit + 1);
-  const long got = files.Read(handle, bytes);
+  const std::unique_ptr<uint8_t[]> room(new uint8_t[limit + 1]);
+  const long got = files.Read(handle, std::span(room.get(), limit + 1));
   files.Close(handle);
   if (got < 0 || static_cast<size_t>(got) > limit) return std::nullopt;
-  bytes.resize(static_cast<size_t>(got));
-  return bytes;
+  return Bytes(room.get(), room.get() + got);
 }
 
 bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes) {
@@ -167,16 +169,27 @@ bool StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season, SaveT
 
 }  // namespace
 
-std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
   std::vector<StoredGeneration> season;
   std::vector<std::string> names;
   if (!files.ListFolder(kHistoryFolder, names))
     return files.Find(kHistoryFolder) == Presence::Absent ? std::optional(season) : std::nullopt;
   for (const std::string& name : names)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      season.push_back({name, *parsed, ReadNote(files, InHistory(name))});
+      season.push_back({name, *parsed, std::nullopt});
   std::sort(season.begin(), season.end(),
             [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return season;
+}
+
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
+  return ReadNote(files, InHistory(generation.name));
+}
+
+std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
+  std::optional<std::vector<StoredGeneration>> season = ListSeasonNames(files);
+  if (season)
+    for (StoredGeneration& generation : *season) generation.note = ReadNoteOf(files, generation);
   return season;
 }
 
@@ -191,17 +204,26 @@ const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& seas
   return nullptr;
 }
 
-GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
-                              PoolImage& image) {
-  if (!generation.note) return GenerationRead::Damaged;
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image) {
+  if (!generation.note) return false;
   for (int part = 0; part < kPartCount; ++part) {
     const std::optional<Bytes> bytes =
         ReadUpTo(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
-    if (!bytes || bytes->size() != kPartBytes[part]) return GenerationRead::Damaged;
+    if (!bytes || bytes->size() != kPartBytes[part]) return false;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }
-  return FingerprintsOf(image) == generation.note->fingerprints ? GenerationRead::Whole
-                                                                : GenerationRead::Damaged;
+  return true;
+}
+
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
+  return generation.note && generation.note->fingerprints == fingerprints;
+}
+
+GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
+                              PoolImage& image) {
+  return ReadGenerationFiles(files, generation, image) && IsWhole(generation, FingerprintsOf(image))
+             ? GenerationRead::Whole
+             : GenerationRead::Damaged;
 }
 
 void NoteLoadedPool(const PoolState& pool) {

@@ -51,6 +51,11 @@ struct StoredGeneration {
 // This season's generations in save order; an empty list where there is no history yet.
 // None when history/ is there but cannot be listed.
 std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files);
+// The same list from the folder's names alone, no note read: what needs the notes of a
+// few generations of a long season reads those with ReadNoteOf.
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files);
+// The generation's note, as ListSeason reads it into the list.
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation);
 
 // The generation a word names: its whole name, or its number in the season ("3" or
 // "0003"); nullptr when none.
@@ -63,6 +68,12 @@ enum class GenerationRead { Whole, Damaged };
 // missing, of the wrong size or does not match its fingerprint: such a generation is
 // never to be put back.
 GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// The same copy without the check of its fingerprints, for a reader that makes them
+// together with others (FingerprintsOf two images) and checks them with IsWhole. False
+// when the note is unreadable, or a file is missing or of the wrong size.
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// Whether the copy of these fingerprints is the one the generation's note promises.
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints);
 
 // The pool a program has in memory is this one (it loaded it; a save notes what it saved),
 // so that the generation it was made from can be named when it saves.

@@ -1,10 +1,8 @@
 #include "pool/player_lookup.h"
 
-#include <algorithm>
 #include <array>
-#include <numeric>
-#include <string_view>
-#include <utility>
+#include <cstddef>
+#include <cstdint>
 
 int16_t FindPlayerForPick(const PoolState& pool, const ShortName& pick, int16_t team) {
   for (int16_t number = 1; number <= pool.playerCount; ++number) {
@@ -16,31 +14,43 @@ int16_t FindPlayerForPick(const PoolState& pool, const ShortName& pick, int16_t 
 
 namespace {
 
-using PlayerKey = std::pair<int16_t, std::string_view>;  // team, then the name's bytes
+// Room for the roster at most half full, so that a search meets few others on its way.
+constexpr size_t kIndexSlots = 2048;
+static_assert(kIndexSlots >= 2 * kMaxPlayers && (kIndexSlots & (kIndexSlots - 1)) == 0);
 
-PlayerKey KeyOf(const PlayerRecord& player) { return {player.team, player.name.Text()}; }
+// Where a player of this name and team is first looked for.
+size_t SlotOf(const ShortName& name, int16_t team) {
+  uint64_t hash = 14695981039346656037ull ^ static_cast<uint16_t>(team);
+  for (char c : name.Text()) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  return static_cast<size_t>(hash ^ (hash >> 32)) & (kIndexSlots - 1);
+}
 
 }  // namespace
 
-// The roster's numbers sorted by team and name, a stable sort, so that of equal players
-// the first in roster order comes first and is the one a search finds.
+// The roster's numbers by name and team, each in the first free slot from where its
+// name and team point (0: a free slot). Players are put in roster order and a player
+// equal to one already there is left out, so that of equal players the first in roster
+// order is the one found, as a search of the roster finds it.
 PickPlayers::PickPlayers(const PoolState& pool) {
-  std::array<int16_t, kMaxPlayers> order;
-  const auto end = order.begin() + pool.playerCount;
-  std::iota(order.begin(), end, int16_t{1});
-  const auto byKey = [&pool](int16_t a, int16_t b) {
-    return KeyOf(pool.players[a]) < KeyOf(pool.players[b]);
+  std::array<int16_t, kIndexSlots> index{};
+  const auto slotFor = [&](const ShortName& name, int16_t team) {
+    size_t slot = SlotOf(name, team);
+    while (index[slot] != 0) {
+      const PlayerRecord& there = pool.players[index[slot]];
+      if (there.team == team && there.name == name) break;
+      slot = (slot + 1) & (kIndexSlots - 1);
+    }
+    return slot;
   };
-  std::stable_sort(order.begin(), end, byKey);
+  for (int16_t number = 1; number <= pool.playerCount; ++number) {
+    const PlayerRecord& player = pool.players[number];
+    int16_t& slot = index[slotFor(player.name, player.team)];
+    if (slot == 0) slot = number;
+  }
   for (int i = 1; i <= pool.personCount; ++i) {
     const PersonRecord& person = pool.persons[i];
-    for (int j = 1; j <= pool.picksPerPerson; ++j) {
-      const PlayerKey pick{person.pickTeams[j], person.picks[j].Text()};
-      const auto found = std::lower_bound(
-          order.begin(), end, pick,
-          [&pool](int16_t a, const PlayerKey& key) { return KeyOf(pool.players[a]) < key; });
-      players_[i][j] = found != end && KeyOf(pool.players[*found]) == pick ? *found : 0;
-    }
+    for (int j = 1; j <= pool.picksPerPerson; ++j)
+      players_[i][j] = index[slotFor(person.picks[j], person.pickTeams[j])];
   }
 }
 

@@ -1,5 +1,7 @@
 #include "pool/save_protocol.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -10,10 +12,55 @@ constexpr size_t kFingerprintBytes = 8;
 constexpr size_t kMarkerBytes = kFingerprintBytes * kPartCount;
 using Bytes = std::vector<uint8_t>;
 
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
 uint64_t Fingerprint(std::span<const uint8_t> bytes) {
-  uint64_t hash = 14695981039346656037ull;
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * 1099511628211ull;
+  uint64_t hash = kFnvOffset;
+  for (uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
   return hash;
+}
+
+// Each byte of a fingerprint waits for the multiplication of the byte before, while the
+// processor could multiply for several at once: the fingerprints of several files are
+// made side by side, all of them a byte further in each step, over the length `bytes`
+// share. The same fingerprints as one file at a time.
+template <size_t N>
+void FingerprintsSideBySide(std::array<uint64_t, N>& hashes,
+                            const std::array<std::span<const uint8_t>, N>& bytes) {
+  std::array<uint64_t, N> hash = hashes;  // kept in registers through the loop
+  for (size_t i = 0; i < bytes[0].size(); ++i)
+    for (size_t k = 0; k < N; ++k) hash[k] = (hash[k] ^ bytes[k][i]) * kFnvPrime;
+  hashes = hash;
+}
+
+// Of the files of images, the two small ones each alone, the two large ones (the persons
+// and the players) side by side over the length they share, and the rest of the players
+// of every image side by side.
+template <size_t N>
+std::array<PoolFingerprints, N> FingerprintsOfImages(const std::array<const PoolImage*, N>& images) {
+  static_assert(kPartCount == 4 && kPartBytes[2] <= kPartBytes[3]);
+  constexpr size_t kShared = kPartBytes[2];
+  std::array<PoolFingerprints, N> fingerprints;
+  std::array<uint64_t, 2 * N> large;
+  std::array<std::span<const uint8_t>, 2 * N> shared;
+  std::array<uint64_t, N> players;
+  std::array<std::span<const uint8_t>, N> rest;
+  for (size_t k = 0; k < N; ++k) {
+    for (int part = 0; part < 2; ++part) fingerprints[k][part] = Fingerprint(images[k]->Part(part));
+    large[2 * k] = large[2 * k + 1] = kFnvOffset;
+    shared[2 * k] = images[k]->Part(2);
+    shared[2 * k + 1] = images[k]->Part(3).first(kShared);
+    rest[k] = images[k]->Part(3).subspan(kShared);
+  }
+  FingerprintsSideBySide(large, shared);
+  for (size_t k = 0; k < N; ++k) {
+    fingerprints[k][2] = large[2 * k];
+    players[k] = large[2 * k + 1];
+  }
+  FingerprintsSideBySide(players, rest);
+  for (size_t k = 0; k < N; ++k) fingerprints[k][3] = players[k];
+  return fingerprints;
 }
 
 Bytes MarkerFor(const PoolImage& image) {
@@ -62,9 +109,11 @@ bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
 }  // namespace
 
 PoolFingerprints FingerprintsOf(const PoolImage& image) {
-  PoolFingerprints fingerprints;
-  for (int part = 0; part < kPartCount; ++part) fingerprints[part] = Fingerprint(image.Part(part));
-  return fingerprints;
+  return FingerprintsOfImages<1>({&image})[0];
+}
+
+std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const PoolImage& second) {
+  return FingerprintsOfImages<2>({&first, &second});
 }
 
 bool FinishCommittedSave(FileOps& files) {

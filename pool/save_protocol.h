@@ -55,6 +55,8 @@ inline constexpr const char* kNewCommitMarker = "PLX.COMMIT.new";
 // the commit marker holds for a save of that image.
 using PoolFingerprints = std::array<uint64_t, kPartCount>;
 PoolFingerprints FingerprintsOf(const PoolImage& image);
+// Those of two images, made together in little more than the time of one.
+std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const PoolImage& second);
 
 // Step 1 of a save, after AbandonSave: the four temporaries and the marker's temporary
 // written, synced and named on the disk.

@@ -34,19 +34,26 @@ void AppendField(std::string& csv, std::string_view field, bool text) {
 
 }  // namespace
 
+CsvWriter::CsvWriter(std::string& csv, const std::vector<TableColumn>& columns)
+    : csv_(csv), columns_(columns) {
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) csv_ += ',';
+    AppendField(csv_, columns[i].title, false);
+  }
+  csv_ += "\r\n";
+}
+
+void CsvWriter::Row(const TableRow& row) {
+  for (size_t i = 0; i < row.cells.size(); ++i) {
+    if (i > 0) csv_ += ',';
+    AppendField(csv_, row.cells[i], !columns_[i].numeric);
+  }
+  csv_ += "\r\n";
+}
+
 std::string CsvOf(const Table& table) {
   std::string csv;
-  for (size_t i = 0; i < table.columns.size(); ++i) {
-    if (i > 0) csv += ',';
-    AppendField(csv, table.columns[i].title, false);
-  }
-  csv += "\r\n";
-  for (const TableRow& row : table.rows) {
-    for (size_t i = 0; i < row.cells.size(); ++i) {
-      if (i > 0) csv += ',';
-      AppendField(csv, row.cells[i], !table.columns[i].numeric);
-    }
-    csv += "\r\n";
-  }
+  CsvWriter writer(csv, table.columns);
+  for (const TableRow& row : table.rows) writer.Row(row);
   return csv;
 }

@@ -6,7 +6,19 @@
 // for a formula; number columns are written as they are.
 
 #include <string>
+#include <vector>
 
 #include "standings/standings_tables.h"
+
+// Appends the header row at once, then each row as it is written.
+class CsvWriter : public TableWriter {
+ public:
+  CsvWriter(std::string& csv, const std::vector<TableColumn>& columns);
+  void Row(const TableRow& row) override;
+
+ private:
+  std::string& csv_;
+  const std::vector<TableColumn>& columns_;
+};
 
 std::string CsvOf(const Table& table);

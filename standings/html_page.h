@@ -5,12 +5,18 @@
 // playoffs are marked. It reads on a phone's width (each table fits, its counts under
 // the names) and prints on paper.
 
-#include <string>
+#include <functional>
+#include <string_view>
 
 #include "pool/pool_state.h"
 
 struct SeasonView;
 
+// Where the page goes, in the order of its pieces.
+using PageOutput = std::function<void(std::string_view piece)>;
+
 // With the season's view, the page says which save it shows, and the leaders show the
-// shared ranks and, where there is one, each person's movement.
-std::string StandingsPage(const PoolState& pool, const SeasonView& season);
+// shared ranks and, where there is one, each person's movement. The page is handed to
+// `output` in pieces as it is made.
+void WriteStandingsPage(const PoolState& pool, const SeasonView& season,
+                        const PageOutput& output);

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "pool/file_ops.h"
@@ -24,14 +27,9 @@ std::string SaveOf(const StoredGeneration& generation) {
          LocalSaveTime(generation.parsed.seconds);
 }
 
-PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
-}
-
+// Whether the generation holds the pool of these fingerprints.
 bool Holds(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
-  return generation.note && generation.note->fingerprints == fingerprints;
+  return IsWhole(generation, fingerprints);
 }
 
 std::string FilesSavedLine() {
@@ -40,37 +38,60 @@ std::string FilesSavedLine() {
   return "after the save of " + LocalSaveTime(facts.st_mtime);
 }
 
-std::optional<PoolState> PoolOf(const StoredGeneration& generation) {
-  PoolImage image;
-  PoolState pool;
-  if (ReadGeneration(TheFileOps(), generation, image) != GenerationRead::Whole ||
-      !DecodePool(image, pool))
-    return std::nullopt;
+// Decoded where it is returned: a pool is some 50 KB.
+std::optional<PoolState> PoolOf(const PoolImage& image) {
+  std::optional<PoolState> pool(std::in_place);
+  if (!DecodePool(image, *pool)) pool.reset();
   return pool;
 }
 
 }  // namespace
 
+// Of a long season the view needs two generations at most: the newest, to tell whether
+// it holds the pool shown, and the one the movement is counted from. Only their notes
+// and files are read.
 SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
-  const std::vector<StoredGeneration> season =
-      ListSeason(TheFileOps()).value_or(std::vector<StoredGeneration>{});
-  const PoolFingerprints fingerprints = FingerprintsOfPool(shown);
-  const bool newestShown = !season.empty() && Holds(season.back(), fingerprints);
-  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
-  const StoredGeneration* earlier = nullptr;
+  FileOps& files = TheFileOps();
+  std::vector<StoredGeneration> season =
+      ListSeasonNames(files).value_or(std::vector<StoredGeneration>{});
+  if (!season.empty()) season.back().note = ReadNoteOf(files, season.back());
+  // The movement is counted from the generation --since names, or else from the one before
+  // the newest, as it is whenever the newest holds the pool shown (every save of the
+  // program leaves it so). That one's files are read before this is known, so that its
+  // fingerprints and those of the pool shown are made together.
+  std::optional<StoredGeneration> earlier;
   if (since) {
-    earlier = FindGeneration(season, *since);
-    if (earlier == nullptr) {
+    const StoredGeneration* named = FindGeneration(season, *since);
+    if (named == nullptr) {
       result.problem = SeasonViewResult::Problem::UnknownGeneration;
       result.text = "unknown generation '" + *since + "' (see pucktally-history list)";
       return result;
     }
-  } else if (season.size() > (newestShown ? 1u : 0u)) {
-    earlier = &season[season.size() - (newestShown ? 2 : 1)];
+    earlier = *named;
+  } else if (season.size() > 1) {
+    earlier = season[season.size() - 2];
   }
-  if (earlier == nullptr) return result;
-  const std::optional<PoolState> before = PoolOf(*earlier);
+  if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
+  PoolImage shownImage, earlierImage;
+  EncodePool(shown, shownImage);
+  const bool earlierRead = earlier && ReadGenerationFiles(files, *earlier, earlierImage);
+  const std::array<PoolFingerprints, 2> fingerprints =
+      earlierRead ? FingerprintsOf(shownImage, earlierImage)
+                  : std::array<PoolFingerprints, 2>{FingerprintsOf(shownImage), {}};
+  const bool newestShown = !season.empty() && Holds(season.back(), fingerprints[0]);
+  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
+  bool whole = earlierRead && IsWhole(*earlier, fingerprints[1]);
+  if (!since && !newestShown) {
+    // The pool shown is not the newest generation: the movement is since the newest.
+    earlier.reset();
+    if (!season.empty()) {
+      earlier = season.back();
+      whole = ReadGeneration(files, *earlier, earlierImage) == GenerationRead::Whole;
+    }
+  }
+  if (!earlier) return result;
+  const std::optional<PoolState> before = whole ? PoolOf(earlierImage) : std::nullopt;
   if (before) {
     result.view.movement = MovementSince(*before, shown);
     result.view.sinceLine = SaveOf(*earlier);

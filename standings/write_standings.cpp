@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pool/names.h"
 #include "pool/pool_files.h"
@@ -45,20 +46,33 @@ std::string_view LoadForReading(PoolState& pool) {
   return kReadErrorMessage;
 }
 
+// The CSV of a table with these columns, its rows written by writeRows.
+template <typename WriteRows>
+std::string Csv(const std::vector<TableColumn>& columns, WriteRows writeRows) {
+  std::string csv;
+  CsvWriter writer(csv, columns);
+  writeRows(writer);
+  return csv;
+}
+
 std::string CsvTable(const PoolState& pool, StandingsReport report, const SeasonView& season) {
   switch (report) {
-    case StandingsReport::Leaders:
-      return CsvOf(LeadersTable(pool, {false, season.movement ? &*season.movement : nullptr}));
+    case StandingsReport::Leaders: {
+      const LeadersShown shown{false, season.movement ? &*season.movement : nullptr};
+      return Csv(LeadersColumns(shown),
+                 [&](TableWriter& writer) { WriteLeadersRows(pool, shown, writer); });
+    }
     case StandingsReport::Scorers:
-      return CsvOf(ScorersTable(pool));
+      return Csv(ScorersColumns(pool.rules),
+                 [&](TableWriter& writer) { WriteScorersRows(pool, writer); });
     case StandingsReport::People:
     case StandingsReport::Every:  // the command line asks for one table
       break;
   }
-  return CsvOf(PeopleTable(pool));
+  return Csv(PeopleColumns(pool.rules), [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
 }
 
-void WriteToStandardOutput(const std::string& text) {
+void WriteToStandardOutput(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
@@ -98,7 +112,7 @@ int WriteStandings(const StandingsRequest& request) {
       WriteToStandardOutput(CsvTable(pool, request.report, season.view));
       break;
     case OutputFormat::Html:
-      WriteToStandardOutput(StandingsPage(pool, season.view));
+      WriteStandingsPage(pool, season.view, WriteToStandardOutput);
       break;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout))

@@ -105,10 +105,12 @@ void AppendGlyph(std::string& out, uint8_t glyph, bool unicode) {
   }
 }
 
-// The characters 32 to 126 are the same in both; most names hold nothing else.
+bool SameInUtf8(std::string_view cp437) {
+  return std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 std::string Utf8FromCp437(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; }))
-    return std::string(text);
+  if (SameInUtf8(text)) return std::string(text);
   std::string utf8;
   for (char c : text) AppendGlyph(utf8, static_cast<uint8_t>(c), true);
   return utf8;

@@ -15,3 +15,5 @@ void AppendGlyph(std::string& out, uint8_t glyph, bool unicode);
 // Text kept in code page 437 (the pool's names) as UTF-8, for what the companion commands
 // write: every byte becomes its glyph, so no byte of a name can act as a control character.
 std::string Utf8FromCp437(std::string_view text);
+// Whether the text is the same in both: the characters 32 to 126 alone, as most names are.
+bool SameInUtf8(std::string_view cp437);

@@ -45,6 +45,9 @@ TEST(GenerationNames, OnlyTheNamesMadeAsGenerationsAreRead) {
       "20261222T214005.123Z-001",
       "20261222T214005.123Z-00001",  // one zero too many to be made so
       "20261322T214005.123Z-0001",   // month 13
+      "20270229T214005.123Z-0001",   // no 29 February in 2027
+      "20261231T244005.123Z-0001",   // hour 24
+      "20261222T214060.123Z-0001",   // a 60th second
       "20261222T214005,123Z-0001",
       "20261222T214005.123Z-0001x",
       ".20261222T214005.123Z-0001.partial",
@@ -54,6 +57,9 @@ TEST(GenerationNames, OnlyTheNamesMadeAsGenerationsAreRead) {
       "99991222T214005.123Z-0001",
   };
   for (const char* name : others) EXPECT_FALSE(ParseGenerationName(name)) << name;
+  const std::optional<GenerationName> leapDay = ParseGenerationName("20280229T000000.000Z-0000");
+  ASSERT_TRUE(leapDay);
+  EXPECT_EQ(leapDay->seconds, 1835395200);
 }
 
 TEST(GenerationNotes, ComeBackAsTheyWereWritten) {
