@@ -81,8 +81,7 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
     if (equals == std::string::npos) return "'" + word + "' is not CATEGORY=COUNT";
     const std::string name = word.substr(0, equals);
     const std::optional<StatCategory> category = CategoryNamed(name);
-    if (!category)
-      return "unknown category '" + name + "' (" + CategoryWordList() + ")";
+    if (!category) return "unknown category '" + name + "' (" + CategoryWordList() + ")";
     if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
     const std::optional<int> count =
         WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
