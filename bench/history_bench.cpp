@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "pool/file_ops.h"
 #include "pool/generations.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"

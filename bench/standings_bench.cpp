@@ -1,8 +1,9 @@
 // Measures pucktally-standings on the largest pool (30 people with 20 picks each, 600
 // players, every category enabled, a season of 100 generations in its history) in each of
-// its formats, beside `cat` of the same four pool files: both are whole runs of a program, started and waited for the same
-// way, with standard output to /dev/null, in turns. The read side is at its floor when
-// every format takes at most twice what reading the files takes.
+// its formats, beside `cat` of the same four pool files: both are whole runs of a program,
+// started and waited for the same way, with standard output to /dev/null, in turns. The
+// read side is at its floor when every format takes at most twice what reading the files
+// takes.
 // Usage: standings_bench <pucktally-standings>
 
 #include <fcntl.h>

@@ -35,6 +35,14 @@ std::optional<StatCategory> CategoryNamed(std::string_view word) {
   return std::nullopt;
 }
 
+// "goals, assists, ..., shutouts", for the refusal of a word that names none.
+std::string CategoryWordList() {
+  std::string list;
+  for (const auto& [word, category] : kCategoryWords)
+    list += (list.empty() ? "" : ", ") + std::string(word);
+  return list;
+}
+
 std::optional<int> WholeNumber(std::string_view text, int highest) {
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -73,9 +81,7 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
     if (equals == std::string::npos) return "'" + word + "' is not CATEGORY=COUNT";
     const std::string name = word.substr(0, equals);
     const std::optional<StatCategory> category = CategoryNamed(name);
-    if (!category)
-      return "unknown category '" + name +
-             "' (goals, assists, unassisted, short-handed, power-play, overtime, shutouts)";
+    if (!category) return "unknown category '" + name + "' (" + CategoryWordList() + ")";
     if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
     const std::optional<int> count =
         WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);

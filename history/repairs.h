@@ -16,7 +16,8 @@ struct RepairOutcome {
   std::string refusal;               // empty unless refused
 };
 
-// The team a word names: its number 1 to 24 or its code, in any case.
+// The team a word names: its number 1 to 24 or its code, in any case. The repairs read
+// their team words with it; published for the tests, which check it on its own.
 std::optional<int16_t> TeamNamed(std::string_view word);
 
 // Sets one player's running counts ("goals=3"), the player found by name in proper case

@@ -23,7 +23,8 @@
 namespace {
 
 // Another program's load or save takes milliseconds; one that holds the lock this long is
-// stopped or stuck.
+// stopped or stuck. Shorter than the program's waits: a refusal here loses nothing typed,
+// leaves the pool untouched, and the command can simply be run again.
 constexpr int kSaveLockWaitMilliseconds = 3000;
 constexpr std::string_view kBusyMessage =
     "the pool is busy: another program is loading or saving it";

@@ -1,5 +1,6 @@
 #pragma once
-// What list and show write, as text in the pool's own character set.
+// What list and show write, as UTF-8 text: a stored name is written as its glyphs
+// (ui/cp437.h), so that no byte of one acts on the terminal.
 
 #include <string>
 

@@ -6,7 +6,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pucktally)
 # The package's own release: a new package never changes the "Version 2.0" that the
-# screens and the printed reports show (app/framing_screens.h).
+# screens and the printed reports show (pool/program_version.h).
 set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_CONTACT "Pucktally developers <pucktally@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keep a hockey pool on an 80 x 25 text screen")
@@ -14,9 +14,9 @@ set(CPACK_PACKAGE_DESCRIPTION [=[
 Pucktally keeps a hockey pool: up to 30 people each pick the same number of
 hockey players, whose scoring events are typed in during the season or the
 playoffs. It shows and prints who leads the pool, which players score the
-most and one person's detail. Companion commands read a saved pool from the
-shell, such as pucktally-standings, which writes the standings to standard
-output.
+most and one person's detail. Companion commands work on a saved pool from
+the shell: pucktally-standings writes the standings to standard output, and
+pucktally-history reads and repairs the season's history of the pool.
 .
 Reports are printed through the system's lp and lpstat when they are there,
 else appended to the file LPT1.TXT.]=])

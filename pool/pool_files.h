@@ -23,10 +23,9 @@ enum class LoadOutcome {
 };
 
 // Reads the four files into `loaded`, which is left as it was unless Loaded; the history
-// notes them as the pool this program loaded. In a
-// directory this user may not write and that has no lock file yet, the files are read
-// as the companion commands read them, and loaded when no save is pending there and
-// none ran during the reading.
+// notes them as the pool this program loaded. In a directory this user may not write and
+// that has no lock file yet, the files are read as the companion commands read them, and
+// loaded when no save is pending there and none ran during the reading.
 LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait);
 
 enum class SaveOutcome {

@@ -42,11 +42,12 @@ struct PoolFileNames {
   const char* name;
   const char* temporaryName;
 };
+// The names are the parts' own (pool_image.h), which the history's copies also take.
 inline constexpr std::array<PoolFileNames, kPartCount> kPoolFiles = {{
-    {"PART1.PLX", "PART1.PLX.new"},
-    {"PART2.PLX", "PART2.PLX.new"},
-    {"PART3.PLX", "PART3.PLX.new"},
-    {"PART4.PLX", "PART4.PLX.new"},
+    {kPartFileNames[0], "PART1.PLX.new"},
+    {kPartFileNames[1], "PART2.PLX.new"},
+    {kPartFileNames[2], "PART3.PLX.new"},
+    {kPartFileNames[3], "PART4.PLX.new"},
 }};
 inline constexpr const char* kCommitMarker = "PLX.COMMIT";
 inline constexpr const char* kNewCommitMarker = "PLX.COMMIT.new";

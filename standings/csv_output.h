@@ -21,4 +21,6 @@ class CsvWriter : public TableWriter {
   const std::vector<TableColumn>& columns_;
 };
 
+// A table held whole as CSV. Published for the tests, which check the CSV of a small
+// table; the command writes its tables a row at a time through CsvWriter.
 std::string CsvOf(const Table& table);

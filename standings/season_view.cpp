@@ -27,11 +27,6 @@ std::string SaveOf(const StoredGeneration& generation) {
          LocalSaveTime(generation.parsed.seconds);
 }
 
-// Whether the generation holds the pool of these fingerprints.
-bool Holds(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
-  return IsWhole(generation, fingerprints);
-}
-
 std::string FilesSavedLine() {
   struct stat facts {};
   if (stat(kPartFileNames[0], &facts) != 0) return {};
@@ -79,7 +74,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
   const std::array<PoolFingerprints, 2> fingerprints =
       earlierRead ? FingerprintsOf(shownImage, earlierImage)
                   : std::array<PoolFingerprints, 2>{FingerprintsOf(shownImage), {}};
-  const bool newestShown = !season.empty() && Holds(season.back(), fingerprints[0]);
+  const bool newestShown = !season.empty() && IsWhole(season.back(), fingerprints[0]);
   result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
   bool whole = earlierRead && IsWhole(*earlier, fingerprints[1]);
   if (!since && !newestShown) {

@@ -12,7 +12,6 @@
 #include "pool/shared_ranks.h"
 #include "pool/teams.h"
 #include "ui/cp437.h"
-#include "ui/text.h"
 
 namespace {
 

@@ -57,12 +57,7 @@ PY
 start_and_update() {
   rm -f "$work/pid"
   start_session busy 25 "cd '$work/pool' && sh -c 'echo \$\$ > $work/pid; exec $program'"
-  wait_for "P U C K T A L L Y"
-  t send-keys -t busy x
-  wait_for "F1    Load Hockey Pool"
-  t send-keys -t busy F1
-  sleep 0.2
-  t send-keys -t busy F3
+  load_and_start_update
   wait_for "Hockey Player : Ann Shared"
   wait_for ":  __"
   t send-keys -t busy -l "$1"

@@ -3,9 +3,9 @@
 # the evening's setup and two updates over three runs, the count mistyped at the second
 # update corrected and its wrong elimination put back by the command, a third update in a
 # fourth run, an undo of that update and a restore of the setup, then the first update
-# again over a correction made meanwhile. After each step the four
-# pool files are compared with what history_season.py works out from the rules alone, and
-# at the end every generation of the season with the save it records, byte for byte.
+# again over a correction made meanwhile. After each step the four pool files are compared
+# with what history_season.py works out from the rules alone, and at the end every
+# generation of the season with the save it records, byte for byte.
 # Usage: history_season_e2e.sh <path to pucktally> <path to pucktally-history>
 program=$(realpath "$1")
 history=$(realpath "$2")

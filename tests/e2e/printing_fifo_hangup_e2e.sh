@@ -15,12 +15,7 @@ mkfifo "$work/pool/LPT1.TXT"
 
 start_session program 25 "cd '$work/pool' && sh -c 'echo \$\$ > $work/pid; \
   exec env -u PRINTER -u LPDEST CUPS_SERVER=$work/no-scheduler.sock $program'"
-wait_for "P U C K T A L L Y"
-t send-keys -t program x
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program F1
-sleep 0.2
-t send-keys -t program F3
+load_and_start_update
 # Al Pha gets 4 goals; every other field is left empty (0).
 for name in "Al Pha" "Be Ta" "Ce Ga"; do
   wait_for "Hockey Player : $name"

@@ -16,10 +16,7 @@ write_pool "$work/pool"
 cp -r "$work/pool" "$work/pool-before"
 start_session program 25 "cd '$work/pool' && env -u PRINTER -u LPDEST HOME='$work' \
   CUPS_SERVER='$work/cups/cups.sock' sh -c 'echo \$\$ > $work/pid; exec $program'"
-wait_for "P U C K T A L L Y"
-t send-keys -t program x
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program F1 F3
+load_and_start_update
 # One goal for each of the three players, then no team eliminated.
 for player in "Al Pha" "Be Ta" "Ce Ga"; do
   wait_for "Hockey Player : $player"

@@ -46,6 +46,14 @@ wait_for_end() {  # up to 10 s for the program to end, with exit code 0
   [ -s "$work/rc" ] || fail "the program did not end"
   [ "$(cat "$work/rc")" = 0 ] || fail "exit code $(cat "$work/rc")"
 }
+load_and_start_update() {  # from the start-up screen: a key, Load, then Update chosen
+  wait_for "P U C K T A L L Y"
+  t send-keys -t "$session" x
+  wait_for "F1    Load Hockey Pool"
+  t send-keys -t "$session" F1
+  sleep 0.2
+  t send-keys -t "$session" F3
+}
 quit_from_main_menu() {  # F9, the exit screen, a key to end it, and the end with code 0
   t send-keys -t "$session" F9
   wait_for "Thank you for using Pucktally!"

@@ -47,12 +47,7 @@ PY
 start_program() {  # the program's pid lands in $work/pid
   rm -f "$work/pid"
   start_session update 25 "cd '$work/pool' && sh -c 'echo \$\$ > $work/pid; exec $program'"
-  wait_for "P U C K T A L L Y"
-  t send-keys -t update x
-  wait_for "F1    Load Hockey Pool"
-  t send-keys -t update F1
-  sleep 0.2
-  t send-keys -t update F3
+  load_and_start_update
   wait_for "Update Hockey Pool"
 }
 wait_for_field() {  # wait_for_field <row>: up to 10 s for an empty field on that row

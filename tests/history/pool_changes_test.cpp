@@ -4,25 +4,24 @@
 
 #include <string>
 
+#include "tests/support/pool_builder.h"
+
 namespace {
 
-PoolState TwoOfEach() {
+// Al, Bo and Cy, each a person and a player (on teams 1, 2 and 3), each person with the
+// player of the name as the one pick.
+PoolState ThreeOfEach() {
   PoolState pool;
-  pool.personCount = 3;
-  pool.picksPerPerson = 1;
-  pool.playerCount = 3;
   const char* names[] = {"Al", "Bo", "Cy"};
-  for (int i = 1; i <= 3; ++i) {
-    pool.persons[i].name = names[i - 1];
-    pool.players[i].name = names[i - 1];
-    pool.players[i].team = static_cast<int16_t>(i);
-    pool.players[i].active = true;
+  for (int team = 1; team <= 3; ++team) {
+    const int player = AddPlayer(pool, names[team - 1], team);
+    AddPickOf(pool, AddPerson(pool, names[team - 1]), player);
   }
   return pool;
 }
 
 TEST(PoolChanges, CountsUpAndDownTeamsAndRanks) {
-  PoolState before = TwoOfEach();
+  PoolState before = ThreeOfEach();
   before.persons[1].points = 10;
   before.persons[2].points = 5;
   before.persons[3].points = 5;
@@ -59,16 +58,16 @@ TEST(PoolChanges, CountsUpAndDownTeamsAndRanks) {
 }
 
 TEST(PoolChanges, TheSamePoolIsNoChangeAndAnotherPoolIsNotCompared) {
-  EXPECT_EQ(ChangeSummary(ChangesBetween(TwoOfEach(), TwoOfEach())), "no change");
-  PoolState other = TwoOfEach();
+  EXPECT_EQ(ChangeSummary(ChangesBetween(ThreeOfEach(), ThreeOfEach())), "no change");
+  PoolState other = ThreeOfEach();
   other.playerCount = 2;
-  const PoolChanges changes = ChangesBetween(TwoOfEach(), other);
+  const PoolChanges changes = ChangesBetween(ThreeOfEach(), other);
   EXPECT_FALSE(changes.comparable);
   EXPECT_EQ(ChangeSummary(changes), "another pool");
 }
 
 TEST(PoolChanges, TheLeaderIsTheFirstOfTheMostPoints) {
-  PoolState pool = TwoOfEach();
+  PoolState pool = ThreeOfEach();
   EXPECT_EQ(Leader(pool), 1);
   pool.persons[2].points = 4;
   pool.persons[3].points = 4;

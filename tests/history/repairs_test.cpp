@@ -10,6 +10,7 @@
 
 #include "pool/pool_state.h"
 #include "tests/support/case_name.h"
+#include "tests/support/pool_builder.h"
 
 namespace {
 
@@ -17,39 +18,28 @@ namespace {
 // Al picked both, Cy the Boston one and Di Tam.
 PoolState RepairPool() {
   PoolState pool;
-  pool.personCount = 3;
-  pool.picksPerPerson = 2;
-  pool.playerCount = 3;
-  pool.rules.enabled[StatCategory::Goals] = true;
-  pool.rules.weight[StatCategory::Goals] = 2;
-  pool.rules.enabled[StatCategory::Assists] = true;
-  pool.rules.weight[StatCategory::Assists] = 1;
+  GivePoints(pool, StatCategory::Goals, 2);
+  GivePoints(pool, StatCategory::Assists, 1);
   const struct {
     const char* name;
-    int16_t team, goals, assists;
+    int team, goals, assists;
   } players[] = {{"Bo Orr", 1, 1, 1}, {"Bo Orr", 12, 10, 0}, {"Di Tam", 24, 0, 4}};
-  for (int j = 1; j <= 3; ++j) {
-    PlayerRecord& player = pool.players[j];
-    player.name = players[j - 1].name;
-    player.team = players[j - 1].team;
-    player.stats[StatCategory::Goals] = players[j - 1].goals;
-    player.stats[StatCategory::Assists] = players[j - 1].assists;
-    player.points = static_cast<int16_t>(2 * players[j - 1].goals + players[j - 1].assists);
-    player.active = true;
+  for (const auto& [name, team, goals, assists] : players) {
+    PlayerRecord& player = pool.players[AddPlayer(pool, name, team)];
+    player.stats[StatCategory::Goals] = static_cast<int16_t>(goals);
+    player.stats[StatCategory::Assists] = static_cast<int16_t>(assists);
+    player.points = static_cast<int16_t>(2 * goals + assists);
   }
   const struct {
     const char* name;
     int first, second;
   } people[] = {{"Al", 1, 2}, {"Cy", 2, 3}, {"Di", 3, 3}};
-  for (int i = 1; i <= 3; ++i) {
-    PersonRecord& person = pool.persons[i];
-    person.name = people[i - 1].name;
-    person.picks[1] = pool.players[people[i - 1].first].name;
-    person.pickTeams[1] = pool.players[people[i - 1].first].team;
-    person.picks[2] = pool.players[people[i - 1].second].name;
-    person.pickTeams[2] = pool.players[people[i - 1].second].team;
-    person.points = static_cast<int16_t>(pool.players[people[i - 1].first].points +
-                                         pool.players[people[i - 1].second].points);
+  for (const auto& [name, first, second] : people) {
+    const int person = AddPerson(pool, name);
+    AddPickOf(pool, person, first);
+    AddPickOf(pool, person, second);
+    pool.persons[person].points =
+        static_cast<int16_t>(pool.players[first].points + pool.players[second].points);
   }
   return pool;
 }

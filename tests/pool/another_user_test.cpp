@@ -13,7 +13,6 @@
 #include "pool/pool_image.h"
 #include "pool/save_protocol.h"
 #include "tests/pool/pool_test_support.h"
-#include "tests/support/case_name.h"
 
 #ifndef LOAD_HERE
 #error "LOAD_HERE names the loader program"

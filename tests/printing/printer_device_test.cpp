@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "printing/printer_menu.h"
-#include "printing/printer_stream.h"
 #include "tests/printing/printing_fixture.h"
 #include "tests/support/case_name.h"
 #include "ui/keys.h"
