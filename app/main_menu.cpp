@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/framing_screens.h"
+#include "app/load_pool.h"
 #include "app/program_saves.h"
 #include "app/run_state.h"
 #include "dialogs/pool_file_dialogs.h"
@@ -39,13 +40,6 @@ void QuitPucktally() {
   }
 }
 
-void LoadSavedPool() {
-  PoolState loaded;
-  if (!LoadPoolShowingProblems(loaded)) return;
-  thePool = loaded;
-  NotePoolInMemory();
-}
-
 // Setup cannot be left half way: it always ends with a complete pool in memory.
 void SetupNewPool() {
   SetupPool();
@@ -56,7 +50,7 @@ void SetupNewPool() {
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{
     {"   Load Hockey Pool", Guard::NoPoolYet,
-     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadSavedPool},
+     "Hockey Pool already loaded!  Hit any key to return to Main Menu.", LoadPool},
     {"   Setup Hockey Pool", Guard::NoPoolYet,
      "Hockey Pool already created!  Hit any key to return to Main Menu.", SetupNewPool},
     {"   Update Hockey Pool", Guard::NeedsPool, kNoPool, UpdatePool},

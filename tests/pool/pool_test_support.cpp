@@ -162,13 +162,6 @@ void HeldLock::Release() {
   file_ = -1;
 }
 
-void LoadPool() {
-  PoolState loaded;
-  if (!LoadPoolShowingProblems(loaded)) return;
-  thePool = loaded;
-  NotePoolInMemory();
-}
-
 bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }
 
 bool WritePoolFilesInHistory(const GenerationRequest& keep) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/load_pool.h"
 #include "pool/pool_state.h"
 #include "tests/support/toolkit_fixture.h"
 
@@ -47,13 +48,11 @@ struct KeptGeneration {
   bool operator==(const KeptGeneration&) const = default;
 };
 std::vector<KeptGeneration> GenerationsKept();
-// The program's load and save as the menu and the end of a run make them, for the tests
-// of what lands on disk and what the user is told:
-// - LoadPool: the saved pool into thePool, poolInMemory set; else the message, nothing changed.
+// The program's saves as the menu and the end of a run make them (its load is the menu's
+// own LoadPool), for the tests of what lands on disk and what the user is told:
 // - SavePool: thePool saved, or the save error shown; true when saved.
 // - WritePoolFiles: thePool saved without a screen, waiting for the lock as SavePool does.
 // - WritePoolFilesInHistory: the same, the pool kept in the history as that kind of save.
-void LoadPool();
 bool SavePool();
 bool WritePoolFiles();
 struct GenerationRequest;
