@@ -25,13 +25,7 @@ for name in "Al Pha" "Be Ta" "Ce Ga"; do
     t send-keys -t program Enter
   done
 done
-wait_for "End of Players.  Hit any key to continue."
-t send-keys -t program x
-wait_for "Have any teams been eliminated from playoffs? [Y/N]"
-t send-keys -t program n
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program 7
-wait_for "F1    Print Pool Leaders"
+end_update_and_open_printer_menu
 
 t send-keys -t program 1
 t send-keys -t program Down

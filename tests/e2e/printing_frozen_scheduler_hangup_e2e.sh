@@ -22,13 +22,7 @@ for player in "Al Pha" "Be Ta" "Ce Ga"; do
   wait_for "Hockey Player : $player"
   t send-keys -t program 1 Enter Enter
 done
-wait_for "End of Players.  Hit any key to continue."
-t send-keys -t program x
-wait_for "Have any teams been eliminated from playoffs? [Y/N]"
-t send-keys -t program n
-wait_for "F1    Load Hockey Pool"
-t send-keys -t program 7
-wait_for "F1    Print Pool Leaders"
+end_update_and_open_printer_menu
 t send-keys -t program 1
 for _ in $(seq 1000); do [ -e "$work/cups/jobs/1" ] && break; sleep 0.01; done
 [ -e "$work/cups/jobs/1" ] || fail "the first report did not reach the queue"

@@ -49,6 +49,16 @@ load_pool_and_open_printer_menu() {
   wait_for "F1    Print Pool Leaders"
 }
 
+end_update_and_open_printer_menu() {  # from "End of Players.": no team eliminated, menu item 7
+  wait_for "End of Players.  Hit any key to continue."
+  t send-keys -t program x
+  wait_for "Have any teams been eliminated from playoffs? [Y/N]"
+  t send-keys -t program n
+  wait_for "F1    Load Hockey Pool"
+  t send-keys -t program 7
+  wait_for "F1    Print Pool Leaders"
+}
+
 leave_printer_menu_and_quit() {  # Esc back to the main menu, then Quit, which must end the run
   t send-keys -t program Escape
   wait_for "F1    Load Hockey Pool"
