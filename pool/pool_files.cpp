@@ -38,6 +38,35 @@ LoadOutcome OutcomeOf(PartsRead read) {
 
 }  // namespace
 
+namespace {
+
+// The saved pool into `scratch`, as the lock that could be had allows.
+LoadOutcome ReadSavedPool(FileOps& files, LockState lock, PoolState& scratch) {
+  switch (lock) {
+    case LockState::Held:
+    case LockState::Unlocked:
+      break;
+    case LockState::Busy:
+      return LoadOutcome::Busy;
+    case LockState::NotWritable:
+      // Read-only media, a backup, a folder of another user's: no lock file can be made
+      // here, so the files are read as the standings command reads them, and taken only
+      // when they stood still throughout.
+      return OutcomeOf(ReadPoolUnchanged(files, scratch));
+    case LockState::Failed:
+      return LoadOutcome::Damaged;
+  }
+  if (!FinishCommittedSave(files)) return LoadOutcome::Damaged;
+  // No marker is left now, so any temporaries are from a save that never committed.
+  AbandonSave(files);
+  PoolImage image;
+  const LoadOutcome read = OutcomeOf(ReadPoolFiles(files, image));
+  if (read != LoadOutcome::Loaded) return read;
+  return DecodePool(image, scratch) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
+}
+
+}  // namespace
+
 LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
   FileOps& files = TheFileOps();
   // Every save makes the lock file before anything else and nothing removes it, so where
@@ -48,36 +77,12 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
     return LoadOutcome::NoPool;
   const PoolLock lock(files, LockKind::Alone, wait);
   PoolState scratch;  // so that `loaded` changes only when all is well
-  switch (lock.State()) {
-    case LockState::Held:
-    case LockState::Unlocked:
-      break;
-    case LockState::Busy:
-      return LoadOutcome::Busy;
-    case LockState::NotWritable: {
-      // Read-only media, a backup, a folder of another user's: no lock file can be made
-      // here, so the files are read as the standings command reads them, and taken only
-      // when they stood still throughout.
-      const LoadOutcome read = OutcomeOf(ReadPoolUnchanged(files, scratch));
-      if (read == LoadOutcome::Loaded) {
-        loaded = scratch;
-        NoteLoadedPool(scratch);
-      }
-      return read;
-    }
-    case LockState::Failed:
-      return LoadOutcome::Damaged;
+  const LoadOutcome read = ReadSavedPool(files, lock.State(), scratch);
+  if (read == LoadOutcome::Loaded) {
+    loaded = scratch;
+    NoteLoadedPool(scratch);
   }
-  if (!FinishCommittedSave(files)) return LoadOutcome::Damaged;
-  // No marker is left now, so any temporaries are from a save that never committed.
-  AbandonSave(files);
-  PoolImage image;
-  const LoadOutcome read = OutcomeOf(ReadPoolFiles(files, image));
-  if (read != LoadOutcome::Loaded) return read;
-  if (!DecodePool(image, scratch)) return LoadOutcome::Damaged;
-  loaded = scratch;
-  NoteLoadedPool(scratch);
-  return LoadOutcome::Loaded;
+  return read;
 }
 
 SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
