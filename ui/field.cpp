@@ -26,9 +26,11 @@ void ReadField(int column, int row, int width, int fg, int bg, std::string& text
   std::string edited;
   for (char c : text.substr(0, width))
     if (IsPrintable(static_cast<unsigned char>(c))) edited += c;
+  // The cursor stands on a character or just after the text; in a full field that is
+  // the cell after the field, where it shows that nothing more fits.
   int position = 0;
   bool insert = false;  // the field starts in overwrite mode
-  const auto lastPosition = [&] { return std::min<int>(edited.size(), width - 1); };
+  const auto lastPosition = [&] { return static_cast<int>(edited.size()); };
 
   for (;;) {
     ShowField(column, row, width, fg, bg, edited, '_');
@@ -47,17 +49,16 @@ void ReadField(int column, int row, int width, int fg, int bg, std::string& text
     }
     if (IsPrintable(key)) {
       const char c = static_cast<char>(key);
-      if (insert && static_cast<int>(edited.size()) < width) {
+      const bool full = static_cast<int>(edited.size()) == width;
+      // A full field keeps the characters it has: inserting, or typing past its end.
+      if (insert ? full : position == width) continue;
+      if (insert)
         edited.insert(edited.begin() + position, c);
-      } else if (!insert) {
-        if (position < static_cast<int>(edited.size()))
-          edited[position] = c;
-        else
-          edited += c;
-      } else {
-        continue;  // inserting into a full field changes nothing
-      }
-      position = std::min(position + 1, width - 1);
+      else if (position < static_cast<int>(edited.size()))
+        edited[position] = c;
+      else
+        edited += c;
+      ++position;
     } else if (key == kKeyBackspace && position > 0) {
       edited.erase(--position, 1);
     } else if (key == kKeyDel && position < static_cast<int>(edited.size())) {

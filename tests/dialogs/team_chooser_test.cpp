@@ -83,10 +83,10 @@ TEST_F(ChooseTeamTest, DrawsTheListWithItsOwnSpellingAndLeavesItOnTheScreen) {
 TEST_F(ChooseTeamTest, TheFieldHoldsTwoCharactersRightAfterThePrompt) {
   backend.RecordScreens();
   backend.AddText("123\r");
-  EXPECT_EQ(ChooseTeam(), 13) << "a third character takes the place of the second";
+  EXPECT_EQ(ChooseTeam(), 12) << "a third character does not fit";
   const ScreenBuffer& full = backend.ScreenAtKey('3');
   EXPECT_EQ(RowText(full, 22, 12, 31), "Which team ? [#] 12 ");
-  EXPECT_EQ(full.cursorColumn, 30);
+  EXPECT_EQ(full.cursorColumn, 31) << "the cursor waits in the prompt's blank after the field";
   EXPECT_EQ(full.cursorRow, 22);
 }
 

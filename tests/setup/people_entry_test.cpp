@@ -130,6 +130,8 @@ TEST_F(PeopleEntryTest, ANameFieldTakesAtMostThirtyCharacters) {
   EnterPeopleAndPicks();
   EXPECT_EQ(thePool.persons[1].name.length, kShortNameLength);
   EXPECT_EQ(thePool.persons[1].picks[1].length, kShortNameLength);
+  EXPECT_EQ(thePool.persons[1].name.Text(), "Abcdefghijklmnopqrstuvwxyzabcd") << "the first 30";
+  EXPECT_EQ(thePool.persons[1].picks[1].Text(), "Abcdefghijklmnopqrstuvwxyzabcd");
 }
 
 TEST_F(PeopleEntryTest, PersonTenHasALongerPromptWithTheFieldInItsPlace) {

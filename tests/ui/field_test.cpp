@@ -39,7 +39,22 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, FieldEditing,
     ::testing::Values(
         EditCase{"typing", 5, K("abc"), "abc"},
-        EditCase{"overwrite at the width limit replaces the last", 3, K("abcdef"), "abf"},
+        EditCase{"a full field keeps the first characters typed", 3, K("abcdef"), "abc"},
+        EditCase{"Backspace after filling the field erases the last", 2, K("12") + K(kKeyBackspace),
+                 "1"},
+        EditCase{"a full field takes a character again once one is erased", 3,
+                 K("abc") + K(kKeyBackspace) + K("de"), "abd"},
+        EditCase{"End in a full field goes after it", 3,
+                 K("abc") + K(kKeyHome) + K(kKeyEnd) + K(kKeyBackspace), "ab"},
+        EditCase{"Right in a full field goes after it and no further", 3,
+                 K("abc") + K(kKeyHome) + K(kKeyRight) + K(kKeyRight) + K(kKeyRight) +
+                     K(kKeyRight) + K(kKeyBackspace),
+                 "ab"},
+        EditCase{"Left from after a full field overwrites the last", 3,
+                 K("abc") + K(kKeyLeft) + K("X"), "abX"},
+        EditCase{"Del after a full field does nothing", 3, K("abc") + K(kKeyDel), "abc"},
+        EditCase{"inserting the last character goes after the field", 3,
+                 K(kKeyIns) + K("abc") + K(kKeyBackspace), "ab"},
         EditCase{"insert stops at the width limit", 3, K(kKeyIns) + K("abcdef"), "abc"},
         EditCase{"starts in overwrite", 5, K("abc") + K(kKeyHome) + K("X"), "Xbc"},
         EditCase{"Ins switches to insert", 5, K("abc") + K(kKeyHome) + K(kKeyIns) + K("X"), "Xabc"},
@@ -62,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                  K("a") + K(9) + K(kKeyUp) + K(kMouseEnter) + K(kMouseDown) + K(127) + K(200) +
                      K(255) + K("~ "),
                  "a~ "},
-        EditCase{"width 2 holds two", 2, K("245"), "25"}),
+        EditCase{"width 2 holds two", 2, K("245"), "24"}),
     NamedByWhat());
 
 struct CursorCase {
@@ -114,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CursorCase{"a block cursor shows the mode too", CursorShape::Block,
                                  CursorShape::Underline, CursorShape::Block}),
     NamedByWhat());
+
+// The cell after a full field holds the cursor, not a character: nothing is drawn there.
+TEST_F(FieldTest, TheCursorWaitsAfterAFullField) {
+  WriteAt(1, 5, 7, 0, std::string(20, 'x'));
+  backend.AddKeys({'a', 'b', 'c', kKeyLeft, kKeyEnd, kKeyEnter});
+  backend.RecordScreens();
+  std::string text;
+  bool escaped = false;
+  ReadField(10, 5, 3, 11, 4, text, escaped);
+
+  const ScreenBuffer& full = backend.ScreenAtKey(kKeyLeft);
+  EXPECT_EQ(RowText(full, 5, 9, 13), "xabcx");
+  EXPECT_EQ(full.cursorColumn, 13);
+  EXPECT_EQ(full.cursorRow, 5);
+  EXPECT_EQ(backend.ScreenAtKey(kKeyEnd).cursorColumn, 12);
+  EXPECT_EQ(backend.ScreenAtKey(kKeyEnter).cursorColumn, 13);
+  EXPECT_EQ(text, "abc");
+}
 
 TEST_F(FieldTest, EscLeavesTheCallersTextAndSaysSo) {
   backend.AddKeys({'z', 'z', kKeyEsc});
