@@ -109,8 +109,11 @@ int KeyDecoder::Next(int64_t nowMs) {
 int KeyDecoder::MsUntilDecision(int64_t nowMs) const {
   if (!keys_.empty()) return 0;
   if (pending_.empty()) return -1;
-  const int timeoutMs = pending_ == "\033" ? kEscTimeoutMs : kSequenceTimeoutMs;
-  return static_cast<int>(std::max<int64_t>(0, arrivals_.front() + timeoutMs - nowMs));
+  // A lone Esc, or one right after an Esc, is settled the short time after it came.
+  const bool escWaits = pending_ == "\033" || pending_ == "\033\033";
+  const int64_t since = escWaits ? arrivals_.back() : arrivals_.front();
+  const int timeoutMs = escWaits ? kEscTimeoutMs : kSequenceTimeoutMs;
+  return static_cast<int>(std::max<int64_t>(0, since + timeoutMs - nowMs));
 }
 
 bool KeyDecoder::TimedOut(size_t index, int timeoutMs, int64_t nowMs) const {
@@ -129,7 +132,7 @@ size_t KeyDecoder::CharacterLength(size_t at, int64_t nowMs) const {
 
 size_t KeyDecoder::DecodeHead(int64_t nowMs) {
   const auto head = static_cast<unsigned char>(pending_[0]);
-  if (head == kEscByte) return DecodeEscape(nowMs);
+  if (head == kEscByte) return DecodeEscape(0, nowMs);
   if (head < 0x80) {
     if (const int code = SingleByteCode(head); code != kNoKey) keys_.push_back(code);
     return 1;
@@ -139,20 +142,33 @@ size_t KeyDecoder::DecodeHead(int64_t nowMs) {
   return length;
 }
 
-size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
-  if (pending_.size() == 1) {
-    if (!TimedOut(0, kEscTimeoutMs, nowMs)) return 0;
+size_t KeyDecoder::DecodeEscape(size_t at, int64_t nowMs) {
+  // An Esc that follows the head's Esc in the same burst begins the key that the
+  // head's Esc makes Alt and that key.
+  const bool alt = at == 1;
+  const auto key = [&](int code, size_t end) {
+    keys_.push_back(alt ? kKeyOther : code);
+    return end;
+  };
+  // What follows the head's Esc is no key: that Esc is one by itself, and the rest
+  // starts afresh.
+  const auto escAlone = [&] {
     keys_.push_back(kKeyEsc);
-    return 1;
+    return size_t{1};
+  };
+
+  if (pending_.size() == at + 1) {
+    if (!TimedOut(at, kEscTimeoutMs, nowMs)) return 0;
+    return key(kKeyEsc, at + 1);
   }
-  // A byte that came only after the timeout, or a second Esc, starts afresh.
-  const char introducer = pending_[1];
-  if (arrivals_[1] - arrivals_[0] >= kEscTimeoutMs || introducer == kEscByte) {
-    keys_.push_back(kKeyEsc);
-    return 1;
-  }
-  if (const size_t described = DecodeDescribed(nowMs); described != kNotDescribed) return described;
+  // A byte that came only after the timeout starts afresh.
+  const char introducer = pending_[at + 1];
+  if (arrivals_[at + 1] - arrivals_[at] >= kEscTimeoutMs) return key(kKeyEsc, at + 1);
+  if (introducer == kEscByte) return alt ? escAlone() : DecodeEscape(1, nowMs);
+  if (const size_t described = DecodeDescribed(at, nowMs); described != kNotDescribed)
+    return described;
   if (introducer != '[' && introducer != 'O') {
+    if (alt) return escAlone();
     // Alt and a key: one key, its character whole.
     const size_t length = CharacterLength(1, nowMs);
     if (length == 0) return 0;
@@ -162,19 +178,23 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
 
   // Find the final byte. The Linux console's F1 to F5 put a second '[' before
   // a letter; a legacy mouse report is "\e[M" and three raw bytes.
-  size_t last = 2;
-  const bool legacyMouse = introducer == '[' && pending_.size() > 2 && pending_[2] == 'M';
+  const size_t first = at + 2;  // the byte after the introducer
+  const bool hasFirst = introducer == '[' && pending_.size() > first;
+  const bool legacyMouse = hasFirst && pending_[first] == 'M';
+  // A private marker begins an SGR mouse report ('<') or what a terminal reports of itself.
+  const bool privateMarker = hasFirst && pending_[first] >= '<' && pending_[first] <= '?';
+  if (alt && (legacyMouse || privateMarker)) return escAlone();
+  size_t last = first;
   if (legacyMouse) {
-    last = 5;
-  } else if (introducer == '[' && pending_.size() > 2 && pending_[2] == '[') {
-    last = 3;
+    last = at + 5;
+  } else if (hasFirst && pending_[first] == '[') {
+    last = first + 1;
   } else {
     while (last < pending_.size() &&
            IsParameterOrIntermediate(static_cast<unsigned char>(pending_[last])))
       ++last;
   }
-  const bool mouseReport =
-      legacyMouse || (introducer == '[' && pending_.size() > 2 && pending_[2] == '<');
+  const bool mouseReport = legacyMouse || (hasFirst && pending_[first] == '<');
   if (last >= pending_.size()) {
     if (!TimedOut(0, kSequenceTimeoutMs, nowMs)) return 0;
     // Cut short by time: still a key pressed (Alt and '[' or 'O' send no more than
@@ -185,42 +205,44 @@ size_t KeyDecoder::DecodeEscape(int64_t nowMs) {
 
   if (legacyMouse) {
     // Each byte is its value plus 32; button bits 3 mean released.
-    const int buttons = static_cast<unsigned char>(pending_[3]) - 32;
-    DecodeMouse(buttons, static_cast<unsigned char>(pending_[4]) - 32,
-                static_cast<unsigned char>(pending_[5]) - 32, (buttons & 3) == 3);
-    return 6;
+    const int buttons = static_cast<unsigned char>(pending_[at + 3]) - 32;
+    DecodeMouse(buttons, static_cast<unsigned char>(pending_[at + 4]) - 32,
+                static_cast<unsigned char>(pending_[at + 5]) - 32, (buttons & 3) == 3);
+    return at + 6;
   }
   const auto final = static_cast<unsigned char>(pending_[last]);
   // Broken off by a byte that cannot stand in it: damage, not a key; what broke it
   // off starts afresh.
-  if (!IsFinal(final)) return last;
+  if (!IsFinal(final)) return alt ? escAlone() : last;
 
-  const std::string_view sequence(pending_.data(), last + 1);
+  const std::string_view sequence(pending_.data() + at, last + 1 - at);
   if (introducer == '[' && sequence.size() > 3 && sequence[2] == '<' &&
       (final == 'M' || final == 'm')) {
     DecodeSgrMouse(sequence.substr(3, sequence.size() - 4), final == 'm');
   } else if (!IsTerminalReport(sequence)) {
-    const auto* found = std::find_if(kSequences.begin(), kSequences.end(),
-                                     [&](const KeySequence& key) { return key.bytes == sequence; });
-    keys_.push_back(found != kSequences.end() ? found->code : kKeyOther);
+    const auto* found =
+        std::find_if(kSequences.begin(), kSequences.end(),
+                     [&](const KeySequence& known) { return known.bytes == sequence; });
+    return key(found != kSequences.end() ? found->code : kKeyOther, last + 1);
   }
   return last + 1;
 }
 
-size_t KeyDecoder::DecodeDescribed(int64_t nowMs) {
+size_t KeyDecoder::DecodeDescribed(size_t at, int64_t nowMs) {
+  const std::string_view bytes = std::string_view(pending_).substr(at);
   const Described* longest = nullptr;
   bool mayGrow = false;  // the bytes so far begin a longer described sequence
   for (const Described& key : described_) {
-    if (std::string_view(pending_).starts_with(key.bytes)) {
+    if (bytes.starts_with(key.bytes)) {
       if (longest == nullptr || key.bytes.size() > longest->bytes.size()) longest = &key;
-    } else if (key.bytes.starts_with(pending_)) {
+    } else if (std::string_view(key.bytes).starts_with(bytes)) {
       mayGrow = true;
     }
   }
   if (mayGrow && !TimedOut(0, kSequenceTimeoutMs, nowMs)) return 0;
   if (longest == nullptr) return kNotDescribed;
-  keys_.push_back(longest->code);
-  return longest->bytes.size();
+  keys_.push_back(at == 0 ? longest->code : kKeyOther);
+  return at + longest->bytes.size();
 }
 
 void KeyDecoder::DecodeSgrMouse(std::string_view parameters, bool released) {

@@ -9,8 +9,9 @@
 // F1 to F10 keys of xterm-compatible terminals, tmux, screen, rxvt and the Linux
 // console (CSI and SS3 forms). Any other key is kKeyOther, once: a character
 // beyond ASCII (a UTF-8 character of several bytes, or a byte that begins none),
-// Esc followed at once by a character (Alt and that character), any other whole
-// escape sequence (F11, keys with Shift, Ctrl or Alt), and one cut short by time.
+// Esc followed at once by a whole key, that is a character, a lone Esc or a key's
+// sequence (Alt and that key), any other whole escape sequence (F11, keys with
+// Shift, Ctrl or Alt), and one cut short by time.
 // SGR and legacy mouse reports give mouse codes (below), or nothing. Not keys, and
 // dropped whole: what a terminal reports of itself, and a sequence broken off by a
 // byte that cannot stand in it.
@@ -22,7 +23,8 @@
 // width and height of codes, whatever numbers it holds.
 //
 // A lone Esc is told from the start of a sequence by time: it becomes a key
-// once kEscTimeoutMs pass without a further byte.
+// once kEscTimeoutMs pass without a further byte. So two Esc presses that far
+// apart are two Esc, and two Esc bytes closer together are Alt and Esc.
 
 #include <cstdint>
 #include <deque>
@@ -64,10 +66,12 @@ class KeyDecoder {
   size_t DecodeHead(int64_t nowMs);
   // How many bytes from index at make one character; 0 while more of it may come.
   size_t CharacterLength(size_t at, int64_t nowMs) const;
-  size_t DecodeEscape(int64_t nowMs);
-  // As DecodeHead, for a sequence of the terminal's description; kNotDescribed
-  // when the pending bytes begin none.
-  size_t DecodeDescribed(int64_t nowMs);
+  // As DecodeHead, for the Esc at index at: 0 for the head's own, 1 for one right
+  // after it, whose key the head's Esc makes Alt and that key (kKeyOther).
+  size_t DecodeEscape(size_t at, int64_t nowMs);
+  // As DecodeEscape, for a sequence of the terminal's description; kNotDescribed
+  // when the pending bytes from at begin none.
+  size_t DecodeDescribed(size_t at, int64_t nowMs);
   static constexpr size_t kNotDescribed = static_cast<size_t>(-1);
   void DecodeSgrMouse(std::string_view parameters, bool released);
   void DecodeMouse(int buttons, int column, int row, bool released);

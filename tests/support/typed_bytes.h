@@ -28,6 +28,8 @@ inline constexpr TypedKey kKeysWithoutAUse[] = {
     {"Shift-Tab", "\033[Z"},
     {"Ctrl-Up", "\033[1;5A"},
     {"Alt-y", "\033y"},
+    {"Alt-Esc", "\033\033"},
+    {"Alt-Up", "\033\033[A"},
     {"a byte above 127", "\xff"},
     {"a two-byte UTF-8 character", "\xc3\xa9"},
     {"a four-byte UTF-8 character", "\xf0\x9f\x98\x80"},

@@ -74,8 +74,14 @@ TEST(KeyDecoderTest, TurnsBytesIntoKeyCodes) {
       {"Alt and a character is one key",
        "\033x\033b\033\u00e9\033\r\033\x7fy",
        {kOther, kOther, kOther, kOther, kOther, 'y'}},
-      {"Esc Esc is two Esc", "\033\033", {kKeyEsc, kKeyEsc}},
-      {"Esc before a sequence", "\033\033[A", {kKeyEsc, kKeyUp}},
+      {"Alt and Esc is one key", "\033\033", {kOther}},
+      {"Alt and a key's sequence is one key",
+       "\033\033[A\033\033OP\033\033[1;5A\033\033[23~\033\033OMx",
+       {kOther, kOther, kOther, kOther, kOther, 'x'}},
+      {"Esc, then Alt and Esc", "\033\033\033", {kKeyEsc, kOther}},
+      {"Esc, then Alt and a character", "\033\033x", {kKeyEsc, kOther}},
+      {"Esc before what the terminal reports of itself", "\033\033[?1;2cx", {kKeyEsc, 'x'}},
+      {"Esc before a broken-off sequence", "\033\033[12\033[B", {kKeyEsc, kKeyDown}},
       {"a broken-off sequence dropped", "\033[12\033[B", {kKeyDown}},
       {"an overlong sequence is one key", "\033[" + std::string(40, '1') + "~x", {kOther, 'x'}},
   };
@@ -106,6 +112,9 @@ TEST(KeyDecoderTest, TurnsMouseReportsIntoMouseCodes) {
        "\033[M\x20\x2a\x25\033[M\x23\x2a\x25\033[M\x22\x2a\x25",
        {kMouseEnter, kMouseEsc}},
       {"legacy motion", "\033[M\x43\x2a\x25\033[M\x43\x2b\x25", {kMouseRight}},
+      {"Esc before a report is a key of its own",
+       "\033\033[<0;10;5M\033\033[M\x22\x2a\x25",
+       {kKeyEsc, kMouseEnter, kKeyEsc, kMouseEsc}},
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,8 +151,17 @@ TEST(KeyDecoderTest, TellsALoneEscFromASequenceByTime) {
        {{0, "\033", {}}, {10, "", {}}, {29, "", {}}, {30, "", {kKeyEsc}}}},
       {"Esc followed quickly by [A is Up", {{0, "\033", {}}, {5, "[A", {kKeyUp}}}},
       {"Esc, then [A after the timeout", {{0, "\033", {}}, {40, "[A", {kKeyEsc, '[', 'A'}}}},
-      {"Esc Esc: the first at once, the second after the timeout",
-       {{0, "\033\033", {kKeyEsc}}, {20, "", {}}, {30, "", {kKeyEsc}}}},
+      {"Esc Esc together: Alt and Esc once the timeout passes",
+       {{0, "\033\033", {}}, {29, "", {}}, {30, "", {kOther}}}},
+      {"Esc Esc over two reads within the timeout: Alt and Esc",
+       {{0, "\033", {}}, {10, "\033", {}}, {39, "", {}}, {40, "", {kOther}}}},
+      {"two Esc presses the timeout apart are two Esc",
+       {{0, "\033", {}}, {30, "\033", {kKeyEsc}}, {59, "", {}}, {60, "", {kKeyEsc}}}},
+      {"Alt and Up split over reads", {{0, "\033", {}}, {5, "\033[", {}}, {10, "A", {kOther}}}},
+      {"Alt and Esc, then [A after the timeout",
+       {{0, "\033\033", {}}, {40, "[A", {kOther, '[', 'A'}}}},
+      {"Esc, then a sequence after the timeout",
+       {{0, "\033", {}}, {40, "\033[A", {kKeyEsc, kKeyUp}}}},
       {"a sequence split over two reads", {{0, "\033[", {}}, {5, "1~", {kKeyHome}}}},
       {"an unfinished sequence is one key once its time is up",
        {{0, "\033[1", {}}, {100, "", {}}, {249, "", {}}, {250, "", {kOther}}, {260, "x", {'x'}}}},
@@ -182,6 +200,17 @@ TEST(KeyDecoderTest, SaysHowLongUntilTimeSettlesWhatIsPending) {
   decoder.Feed("\xc3", 200);  // a character's first byte waits as long as a sequence
   EXPECT_EQ(decoder.Next(210), kNoKey);
   EXPECT_EQ(decoder.MsUntilDecision(210), KeyDecoder::kSequenceTimeoutMs - 10);
+}
+
+TEST(KeyDecoderTest, SettlesAnEscRightAfterAnEscByItsOwnTimeout) {
+  KeyDecoder decoder;
+  decoder.Feed("\033", 100);
+  decoder.Feed("\033", 110);
+  EXPECT_EQ(decoder.Next(115), kNoKey);
+  EXPECT_EQ(decoder.MsUntilDecision(115), KeyDecoder::kEscTimeoutMs - 5);
+  EXPECT_EQ(decoder.Next(139), kNoKey);
+  EXPECT_EQ(decoder.Next(140), kOther);
+  EXPECT_EQ(decoder.MsUntilDecision(140), -1);
 }
 
 // The keys as runs, so that a case of a hundred codes reads as a line:
@@ -300,8 +329,8 @@ TEST(KeyDecoderTest, RefusesDescribedSequencesThatWouldHideKeys) {
   const std::string longest = "\033[" + std::string(KeyDecoder::kLongestSequence - 3, '1') + "Y";
   decoder.AddSequence(tooLong, kKeyF1);
   decoder.AddSequence(longest, kKeyF10);
-  EXPECT_EQ(DecodeAllIn(decoder, "\x08OA\033" + tooLong + longest),
-            (std::vector<int>{kKeyBackspace, 'O', 'A', kKeyEsc, kOther, kKeyF10}));
+  EXPECT_EQ(DecodeAllIn(decoder, "\x08OA" + tooLong + longest + "\033"),
+            (std::vector<int>{kKeyBackspace, 'O', 'A', kOther, kKeyF10, kKeyEsc}));
 }
 
 TEST(KeyDecoderTest, WaitsForTheRestOfADescribedSequence) {
@@ -313,6 +342,7 @@ TEST(KeyDecoderTest, WaitsForTheRestOfADescribedSequence) {
        {{0, "\033[99", {}}, {100, "", {}}, {250, "", {kKeyF1 + 4}}, {260, "x", {'x'}}}},
       {"after the Esc timeout the letter is a key of its own",
        {{0, "\033", {}}, {40, "A", {kKeyEsc, 'A'}}}},
+      {"Alt and a described key is one key", {{0, "\033\033", {}}, {5, "A", {kOther}}}},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.what);
