@@ -18,7 +18,9 @@ struct KeySequence {
 
 // Every escape sequence that is a key. CSI forms come from terminals in normal
 // cursor mode, SS3 forms in application mode; Home and End have one pair per
-// family of terminals (xterm, tmux and screen, rxvt, the Linux console).
+// family of terminals (xterm, tmux and screen, rxvt, the Linux console). The
+// keypad in application mode (SS3 and a small letter) types the characters its
+// keys show: the digits and ". + - * /".
 constexpr auto kSequences = std::to_array<KeySequence>({
     {"\033[A", kKeyUp},       {"\033OA", kKeyUp},       {"\033[B", kKeyDown},
     {"\033OB", kKeyDown},     {"\033[C", kKeyRight},    {"\033OC", kKeyRight},
@@ -33,7 +35,12 @@ constexpr auto kSequences = std::to_array<KeySequence>({
     {"\033[[A", kKeyF1},      {"\033[[B", kKeyF1 + 1},  {"\033[[C", kKeyF1 + 2},
     {"\033[[D", kKeyF1 + 3},  {"\033[[E", kKeyF1 + 4},  {"\033[17~", kKeyF1 + 5},
     {"\033[18~", kKeyF1 + 6}, {"\033[19~", kKeyF1 + 7}, {"\033[20~", kKeyF1 + 8},
-    {"\033[21~", kKeyF10},
+    {"\033[21~", kKeyF10},    {"\033Op", '0'},          {"\033Oq", '1'},
+    {"\033Or", '2'},          {"\033Os", '3'},          {"\033Ot", '4'},
+    {"\033Ou", '5'},          {"\033Ov", '6'},          {"\033Ow", '7'},
+    {"\033Ox", '8'},          {"\033Oy", '9'},          {"\033On", '.'},
+    {"\033Ok", '+'},          {"\033Om", '-'},          {"\033Oj", '*'},
+    {"\033Oo", '/'},
 });
 
 // The mouse report flags of the button byte.

@@ -7,7 +7,8 @@
 // ASCII code, but Ctrl-Z, which is ignored; the key sequences the terminal's own
 // description gives (AddSequence), looked for first; then the cursor, editing and
 // F1 to F10 keys of xterm-compatible terminals, tmux, screen, rxvt and the Linux
-// console (CSI and SS3 forms). Any other key is kKeyOther, once: a character
+// console (CSI and SS3 forms), and the keypad's digits and signs in application
+// mode as the characters they show. Any other key is kKeyOther, once: a character
 // beyond ASCII (a UTF-8 character of several bytes, or a byte that begins none),
 // Esc followed at once by a whole key, that is a character, a lone Esc or a key's
 // sequence (Alt and that key), any other whole escape sequence (F11, keys with
