@@ -28,5 +28,5 @@ bool SaveCompletedUpdate(int graceLeftMs) {
   GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
   saved.keepOnlyBefore =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
-  return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
+  return SavePoolFiles(thePool, {wait}, &saved) == SaveOutcome::Saved;
 }
