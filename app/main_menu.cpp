@@ -36,7 +36,10 @@ void QuitPucktally() {
   ShowExitScreen();
   if (poolChanged) {
     const GenerationRequest update = ProgramSaveRequest(GenerationKind::Update);
-    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update)) NoteSetupSaved(true);
+    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update))
+      NoteSetupSaved(true);
+    else if (OfferAnotherQuit())
+      WithdrawQuit();
   }
 }
 

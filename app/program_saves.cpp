@@ -1,8 +1,14 @@
 #include "app/program_saves.h"
 
+#include <optional>
+
+#include "pool/pool_state.h"
+
 namespace {
 
 bool setupWaitingForItsSave = false;
+// The pool whose save at Quit failed last.
+std::optional<PoolState> failedAtQuit;
 
 }  // namespace
 
@@ -14,4 +20,13 @@ GenerationRequest ProgramSaveRequest(GenerationKind usual) {
   return request;
 }
 
-void ForgetProgramSaves() { setupWaitingForItsSave = false; }
+bool OfferAnotherQuit() {
+  if (failedAtQuit == thePool) return false;
+  failedAtQuit = thePool;
+  return true;
+}
+
+void ForgetProgramSaves() {
+  setupWaitingForItsSave = false;
+  failedAtQuit.reset();
+}

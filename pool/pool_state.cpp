@@ -20,6 +20,7 @@ const bool& quitRequested = quit;
 void NotePoolInMemory() { inMemory = true; }
 void NotePoolChanged() { changed = true; }
 void RequestQuit() { quit = true; }
+void WithdrawQuit() { quit = false; }
 
 const PoolState& CompletedPool() { return completed; }
 void KeepCompletedPool() { completed = thePool; }

@@ -166,6 +166,9 @@ extern const bool& quitRequested;
 void NotePoolInMemory();
 void NotePoolChanged();
 void RequestQuit();
+// Quit's save failed: the main menu comes back, so that the user can make room and Quit
+// again.
+void WithdrawQuit();
 // The pool a hang-up saves: thePool as the last completed operation that changed it left
 // it, never one an interrupted update left half way.
 const PoolState& CompletedPool();
