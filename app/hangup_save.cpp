@@ -21,7 +21,7 @@ constexpr int kTimeForKeepingMs = 600;
 }  // namespace
 
 bool SaveCompletedUpdate(int graceLeftMs) {
-  if (!poolChanged) return true;
+  if (!poolChanged && !setupAwaitingSave) return true;
   // An update interrupted half way must not reach the disk.
   thePool = CompletedPool();
   const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);

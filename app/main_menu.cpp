@@ -37,7 +37,7 @@ void QuitPucktally() {
   if (poolChanged) {
     const GenerationRequest update = ProgramSaveRequest(GenerationKind::Update);
     if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update))
-      NoteSetupSaved(true);
+      NoteSetupSaved();
     else if (OfferAnotherQuit())
       WithdrawQuit();
   }
@@ -47,8 +47,6 @@ void QuitPucktally() {
 void SetupNewPool() {
   SetupPool();
   NotePoolInMemory();
-  // Only a failed save leaves the pool just set up marked changed.
-  NoteSetupSaved(!poolChanged);
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{

@@ -6,17 +6,14 @@
 
 namespace {
 
-bool setupWaitingForItsSave = false;
 // The pool whose save at Quit failed last.
 std::optional<PoolState> failedAtQuit;
 
 }  // namespace
 
-void NoteSetupSaved(bool saved) { setupWaitingForItsSave = !saved; }
-
 GenerationRequest ProgramSaveRequest(GenerationKind usual) {
   GenerationRequest request;
-  request.kind = setupWaitingForItsSave ? GenerationKind::Setup : usual;
+  request.kind = setupAwaitingSave ? GenerationKind::Setup : usual;
   return request;
 }
 
@@ -26,7 +23,4 @@ bool OfferAnotherQuit() {
   return true;
 }
 
-void ForgetProgramSaves() {
-  setupWaitingForItsSave = false;
-  failedAtQuit.reset();
-}
+void ForgetProgramSaves() { failedAtQuit.reset(); }

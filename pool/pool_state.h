@@ -162,6 +162,9 @@ extern const bool& poolInMemory;
 extern const bool& poolChanged;
 // Quit was chosen: the main menu loop ends.
 extern const bool& quitRequested;
+// A setup has built its pool and the pool is not on disk yet: whichever save writes it,
+// the setup's own, Quit's or a hang-up's, starts the season with it.
+extern const bool& setupAwaitingSave;
 
 void NotePoolInMemory();
 void NotePoolChanged();
@@ -169,6 +172,9 @@ void RequestQuit();
 // Quit's save failed: the main menu comes back, so that the user can make room and Quit
 // again.
 void WithdrawQuit();
+// Also keeps thePool, the complete setup, as the pool a hang-up saves.
+void NoteSetupAwaitingSave();
+void NoteSetupSaved();
 // The pool a hang-up saves: thePool as the last completed operation that changed it left
 // it, never one an interrupted update left half way.
 const PoolState& CompletedPool();
