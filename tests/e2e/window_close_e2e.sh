@@ -2,7 +2,8 @@
 # Closing the window of the real program as a window closes: tmux's `kill-pane` hangs up
 # the pane's processes and the terminal goes away a moment later, so more than one hang-up
 # comes. After a finished update, with the main menu back, the update is saved (as it is
-# with two hang-ups sent 2 ms apart); at the setup's save prompt the setup is saved as its
+# with two hang-ups sent 2 ms apart), and a save after SIGTERM that fails as on a full
+# disk ends the program by SIGTERM, the files as they were; at the setup's save prompt the setup is saved as its
 # own save would have saved it, replacing the pool on disk and starting a new season; a
 # setup closed before its roster is built leaves the folder as it was.
 # Usage: window_close_e2e.sh <path to pucktally>
@@ -18,14 +19,17 @@ write_pool "$pool"
 
 # The pane's shell dies with the window; this one outlives the hang-ups (a trap is reset
 # to the default action for the program it starts) to write down how the program ended.
+# A full disk is a limit on the size of the files the program writes (ulimit -f, in KB),
+# whose signal it is started with ignored, so that such a write only fails.
 cat >"$work/run.sh" <<RUN
 trap : HUP
-sh -c 'echo \$\$ > "$work/pid"; exec env -u PRINTER -u LPDEST CUPS_SERVER="$work/none.sock" "$program"'
+sh -c '[ -z "\$1" ] || { trap "" XFSZ; ulimit -f "\$1"; }; echo \$\$ > "$work/pid"
+  exec env -u PRINTER -u LPDEST CUPS_SERVER="$work/none.sock" "$program"' sh "\$1"
 echo \$? > "$work/status"
 RUN
-start_in_pool() {
+start_in_pool() {  # start_in_pool [the largest file the program may write, in KB]
   rm -f "$work/pid" "$work/status"
-  start_session window 25 "cd '$pool' && sh '$work/run.sh'"
+  start_session window 25 "cd '$pool' && sh '$work/run.sh' '${1:-}'"
   wait_for "P U C K T A L L Y"
   press x
   wait_for "F1    Load Hockey Pool"
@@ -33,19 +37,17 @@ start_in_pool() {
 press() { t send-keys -t window "$@"; }
 type_line() { t send-keys -t window -l -- "$1" && press Enter; }
 
-close_window() {  # close_window <how>: kill-pane, or two hang-ups 2 ms apart
-  if [ "$1" = kill-pane ]; then
-    t kill-pane -t window
-  else
-    local pid
-    pid=$(cat "$work/pid")
-    kill -HUP "$pid"
-    sleep 0.002
-    kill -HUP "$pid"
-  fi
+close_window() {  # close_window <kill-pane, two-hang-ups 2 ms apart or sigterm> [exit status]
+  local pid
+  pid=$(cat "$work/pid")
+  case $1 in
+    kill-pane) t kill-pane -t window ;;
+    two-hang-ups) kill -HUP "$pid" && sleep 0.002 && kill -HUP "$pid" ;;
+    sigterm) kill -TERM "$pid" ;;
+  esac
   for _ in $(seq 1000); do [ -s "$work/status" ] && break; sleep 0.01; done
   [ -s "$work/status" ] || fail "$1: the program did not end"
-  [ "$(cat "$work/status")" = 0 ] || fail "$1: exit status $(cat "$work/status")"
+  [ "$(cat "$work/status")" = "${2:-0}" ] || fail "$1: exit status $(cat "$work/status")"
   leftovers=$(ls "$pool" | grep -v -x -e 'PART[1-4].PLX' -e PLX.LOCK -e 'history.*' || true)
   [ -z "$leftovers" ] || fail "$1: files left beside the pool: $leftovers"
 }
@@ -60,8 +62,8 @@ PY
 newest_kind() { head -1 "$pool/history/$(ls "$pool/history" | tail -1)/generation.txt"; }
 
 # A finished update, the main menu back: Al Pha gets 4 goals, worth 2 points each.
-update_then_close() {  # update_then_close <how>
-  start_in_pool
+update_then_close() {  # update_then_close <how> [file size limit] [exit status]
+  start_in_pool "${2:-}"
   press 1
   sleep 0.2
   press 3
@@ -78,8 +80,15 @@ update_then_close() {  # update_then_close <how>
   wait_for "Have any teams been eliminated from playoffs? [Y/N]"
   press n
   wait_for "F1    Load Hockey Pool"
-  close_window "$1"
+  close_window "$1" "${3:-0}"
 }
+
+# PART3.PLX and PART4.PLX do not fit in 16 KB: the save fails, and the program ends by
+# SIGTERM (status 128 + 15).
+before=$(cd "$pool" && md5sum PART*.PLX)
+update_then_close sigterm 16 143
+[ "$(cd "$pool" && md5sum PART*.PLX)" = "$before" ] || fail "full disk: the pool files changed"
+[ ! -e "$pool/history" ] || fail "full disk: a history was begun: $(ls "$pool/history")"
 
 updates=0
 for how in kill-pane two-hang-ups; do
