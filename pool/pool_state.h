@@ -172,8 +172,10 @@ void RequestQuit();
 // Quit's save failed: the main menu comes back, so that the user can make room and Quit
 // again.
 void WithdrawQuit();
-// Also keeps thePool, the complete setup, as the pool a hang-up saves.
+// Once the roster is built; also keeps thePool, the complete setup, as the pool a hang-up
+// saves.
 void NoteSetupAwaitingSave();
+// Once a save has written the setup's pool.
 void NoteSetupSaved();
 // The pool a hang-up saves: thePool as the last completed operation that changed it left
 // it, never one an interrupted update left half way.
