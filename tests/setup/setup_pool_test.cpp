@@ -134,8 +134,8 @@ TEST_F(SetupPoolTest, OpensItsPanelAndEndsWithTheCompletionAndTheBlinkingSavePro
 ║Prepare to SAVE your hockey pool.  Hit ANY key to save.  
 )") << "after the completion message, which is taken off";
   EXPECT_TRUE(ShowsMessage(
-      save, {24, 2, "Prepare to SAVE your hockey pool.  Hit ANY key to save.", {4, 15}}, kPanelSide,
-      kPanelBlank + kPanelBlank));
+      save, {24, 2, "Prepare to SAVE your hockey pool.  Hit ANY key to save.", {4, 15}},
+      kPanelSide, kPanelBlank + kPanelBlank));
 
   EXPECT_EQ(OpenPanelCount(), 0);
   EXPECT_TRUE(TheScreen().cells == before.cells) << "the panel is closed";
