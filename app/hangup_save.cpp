@@ -21,12 +21,12 @@ constexpr int kTimeForKeepingMs = 600;
 }  // namespace
 
 bool SaveCompletedUpdate(int graceLeftMs) {
-  if (!poolChanged) return true;
+  if (!poolChanged && !setupAwaitingSave) return true;
   // An update interrupted half way must not reach the disk.
   thePool = CompletedPool();
   const int wait = std::max(0, graceLeftMs - kTimeForTheSaveMs);
   GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
   saved.keepOnlyBefore =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
-  return SavePoolFiles(thePool, {wait}, &saved) != SaveOutcome::Busy;
+  return SavePoolFiles(thePool, {wait}, &saved) == SaveOutcome::Saved;
 }

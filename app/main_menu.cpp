@@ -36,7 +36,10 @@ void QuitPucktally() {
   ShowExitScreen();
   if (poolChanged) {
     const GenerationRequest update = ProgramSaveRequest(GenerationKind::Update);
-    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update)) NoteSetupSaved(true);
+    if (SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds, &update))
+      NoteSetupSaved();
+    else if (OfferAnotherQuit())
+      WithdrawQuit();
   }
 }
 
@@ -44,8 +47,6 @@ void QuitPucktally() {
 void SetupNewPool() {
   SetupPool();
   NotePoolInMemory();
-  // Only a failed save leaves the pool just set up marked changed.
-  NoteSetupSaved(!poolChanged);
 }
 
 constexpr std::array<MainMenuItem, kMainMenuItemCount> kMainMenuItems = {{

@@ -9,6 +9,7 @@ namespace {
 bool inMemory = false;
 bool changed = false;
 bool quit = false;
+bool setupUnsaved = false;
 PoolState completed;
 
 }  // namespace
@@ -16,16 +17,24 @@ PoolState completed;
 const bool& poolInMemory = inMemory;
 const bool& poolChanged = changed;
 const bool& quitRequested = quit;
+const bool& setupAwaitingSave = setupUnsaved;
 
 void NotePoolInMemory() { inMemory = true; }
 void NotePoolChanged() { changed = true; }
 void RequestQuit() { quit = true; }
+void WithdrawQuit() { quit = false; }
+
+void NoteSetupAwaitingSave() {
+  setupUnsaved = true;
+  KeepCompletedPool();
+}
+void NoteSetupSaved() { setupUnsaved = false; }
 
 const PoolState& CompletedPool() { return completed; }
 void KeepCompletedPool() { completed = thePool; }
 
 void ResetRunFlags() {
-  inMemory = changed = quit = false;
+  inMemory = changed = quit = setupUnsaved = false;
   completed = PoolState{};
 }
 

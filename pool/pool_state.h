@@ -162,10 +162,21 @@ extern const bool& poolInMemory;
 extern const bool& poolChanged;
 // Quit was chosen: the main menu loop ends.
 extern const bool& quitRequested;
+// A setup has built its pool and the pool is not on disk yet: whichever save writes it,
+// the setup's own, Quit's or a hang-up's, starts the season with it.
+extern const bool& setupAwaitingSave;
 
 void NotePoolInMemory();
 void NotePoolChanged();
 void RequestQuit();
+// Quit's save failed: the main menu comes back, so that the user can make room and Quit
+// again.
+void WithdrawQuit();
+// Once the roster is built; also keeps thePool, the complete setup, as the pool a hang-up
+// saves.
+void NoteSetupAwaitingSave();
+// Once a save has written the setup's pool.
+void NoteSetupSaved();
 // The pool a hang-up saves: thePool as the last completed operation that changed it left
 // it, never one an interrupted update left half way.
 const PoolState& CompletedPool();

@@ -24,6 +24,8 @@ void SetupPool() {
   AskScoringRules();
   EnterPeopleAndPicks();
   BuildRoster();
+  // From here the pool is whole: a window closed before its save below still saves it.
+  NoteSetupAwaitingSave();
   ShowMessageAndWait(kMessageColumn, 23, kMessageColours,
                      "Hockey Pool Setup Complete.  Hit any key for Main Menu.");
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kSavePromptColours,
@@ -31,6 +33,9 @@ void SetupPool() {
   // The pool just typed in must not be lost with the run: a pool not on disk is saved at Quit.
   GenerationRequest setup;
   setup.kind = GenerationKind::Setup;
-  if (!SavePoolShowingProblems(kSaveLockWaitMilliseconds, &setup)) NotePoolChanged();
+  if (SavePoolShowingProblems(kSaveLockWaitMilliseconds, &setup))
+    NoteSetupSaved();
+  else
+    NotePoolChanged();
   ClosePanel();
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -87,6 +88,27 @@ void RecordTermination(int signal) {
 
 void OnTermination(int signal) { RecordTermination(signal); }
 
+// A closing window sends more than one hang-up (the terminal's own, then the kernel's when
+// it goes), so once the termination is acted on a later one must not end the program half
+// way through what it does on the first. It is caught and nothing more is done with it:
+// the first one's rule ends the program.
+void OnTerminationWhileActedOn(int) {}
+
+bool IsTermination(int signal) {
+  return std::find(std::begin(kTerminationSignals), std::end(kTerminationSignals), signal) !=
+         std::end(kTerminationSignals);
+}
+
+// Replaces the handler of each termination signal by one that neither records nor wakes:
+// the wake pipe is about to be closed, and its descriptor may be the next file's.
+void NoteFurtherTerminationsOnly() {
+  struct sigaction noted {};
+  noted.sa_handler = OnTerminationWhileActedOn;
+  sigemptyset(&noted.sa_mask);
+  noted.sa_flags = SA_RESTART;
+  for (int signal : kTerminationSignals) sigaction(signal, &noted, nullptr);
+}
+
 void OnResize(int) {
   gResized = 1;
   Wake();
@@ -161,12 +183,16 @@ void InstallTerminalSignals() {
 
 void RemoveTerminalSignals() {
   gRestoreFd = -1;
+  const bool actingOnTermination = gTermination != 0;
+  // Before any handler goes back to the default action, which a second hang-up would take.
+  if (actingOnTermination) NoteFurtherTerminationsOnly();
   for (int signal = 1; signal < NSIG; ++signal)
     if (gInstalled[signal]) {
-      sigaction(signal, &gPreviousActions[signal], nullptr);
+      if (!(actingOnTermination && IsTermination(signal)))
+        sigaction(signal, &gPreviousActions[signal], nullptr);
       gInstalled[signal] = false;
     }
-  if (gTermination == 0) {
+  if (!actingOnTermination) {
     alarm(0);
   } else {
     // The termination being acted on keeps its grace period: what the program

@@ -30,7 +30,10 @@ struct PendingSignals {
 // Makes the wake pipe and installs the handlers. Throws std::runtime_error
 // when the pipe cannot be made.
 void InstallTerminalSignals();
-// Puts back the handlers there were before and closes the pipe.
+// Puts back the handlers there were before and closes the pipe. Once a termination has
+// come, the four termination signals keep a handler that only notes them, so that what the
+// program does on the first (a hang-up save) is not ended by the next; the program then
+// ends by the first one's rule, or by the alarm of its grace period.
 void RemoveTerminalSignals();
 
 // What a handler writes to the terminal on fd to give it back, before it sets

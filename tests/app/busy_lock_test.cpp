@@ -17,16 +17,24 @@ namespace {
 constexpr const char* kNotice = "Pool files in use by another program.  Waiting...";
 constexpr int kNoticeEnd = 50;  // the notice stands in columns 2 to 50 of row 25
 
-// The one frame presented with the notice on row 25, yellow on red; null for none.
-const ScreenBuffer* NoticeFrame(const HeadlessBackend& backend) {
-  const ScreenBuffer* found = nullptr;
+// How many frames were presented with the notice on row 25, each yellow on red; -1 when one
+// of them shows it in other colours.
+int NoticeFrames(const HeadlessBackend& backend) {
+  int found = 0;
   for (const ScreenBuffer& frame : backend.PresentedFrames())
     if (RowText(frame, 25, 2, kNoticeEnd) == kNotice) {
-      if (found != nullptr) return nullptr;
-      found = &frame;
+      if (!ShowsMessage(frame, {25, 2, kNotice, {14, 4}})) return -1;
+      ++found;
     }
-  if (found != nullptr && !ShowsMessage(*found, {25, 2, kNotice, {14, 4}})) return nullptr;
   return found;
+}
+
+// The one frame presented with the notice on row 25, yellow on red; null for none.
+const ScreenBuffer* NoticeFrame(const HeadlessBackend& backend) {
+  if (NoticeFrames(backend) != 1) return nullptr;
+  for (const ScreenBuffer& frame : backend.PresentedFrames())
+    if (RowText(frame, 25, 2, kNoticeEnd) == kNotice) return &frame;
+  return nullptr;
 }
 
 class BusyLockTest : public AppTest {
@@ -44,11 +52,12 @@ struct BusyAt {
   int item;             // the main menu's key
   const char* message;  // once the wait is given up
   int waitMilliseconds;
+  int waits;  // a Quit given up brings the menu back, and is given up again before the run ends
 };
 
 const BusyAt kBusyAt[] = {
-    {"Load", false, '1', "Error while reading. Please check drive.", 10000},
-    {"Quit", true, '9', "Error while saving. Please check drive.", 30000},
+    {"Load", false, '1', "Error while reading. Please check drive.", 10000, 1},
+    {"Quit", true, '9', "Error while saving. Please check drive.", 30000, 2},
 };
 
 class BusyThroughout : public BusyLockTest, public ::testing::WithParamInterface<BusyAt> {};
@@ -69,17 +78,21 @@ TEST_P(BusyThroughout, TheMessageStaysUntilAKeyPressedAfterItAppeared) {
   backend.AddKeys({'a', kKeyEnter, kKeyEsc});  // typed during the wait
   backend.AddIdle(1);
   backend.AddKeys({'x'});
-  if (!row.updated) backend.AddKeys({'9', 'q'});
+  backend.AddKeys({'9', 'q'});
+  if (row.updated) {
+    backend.AddIdle(1);
+    backend.AddKeys({'y'});  // the second message, with nothing changed since: the run ends
+  }
   const ScopedFileOps installed(files);
   RunMainMenu();
 
-  EXPECT_EQ(files.pausedMilliseconds, row.waitMilliseconds);
+  EXPECT_EQ(files.pausedMilliseconds, row.waitMilliseconds * row.waits);
   const ScreenBuffer& message = backend.ScreenAtKey('x');
   EXPECT_TRUE(ShowsMessage(message, {25, 2, row.message, {14, 4}}));
   const ScreenBuffer& beforeTheWait = backend.ScreensAtKeys()[row.updated ? 1 : 0].screen;
   EXPECT_EQ(RowText(message, 25, 42, 80), RowText(beforeTheWait, 25, 42, 80))
       << "the notice is put back before the message";
-  EXPECT_NE(NoticeFrame(backend), nullptr);
+  EXPECT_EQ(NoticeFrames(backend), row.waits) << "shown once in each wait";
   EXPECT_EQ(DirectoryContents(), before);
   EXPECT_FALSE(row.updated == false && poolInMemory);
   EXPECT_EQ(backend.KeysLeft(), 0u);

@@ -2,6 +2,7 @@
 
 #include "pool/generations.h"
 #include "tests/app/app_fixture.h"
+#include "tests/pool/faulty_file_ops.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ TEST_F(HangupSaveTest, TheSaveIsKeptInTheHistoryAfterThePoolItReplaced) {
   KeepCompletedPool();
   EXPECT_TRUE(SaveCompletedUpdate(kGraceMs));
   EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"found", false}, {"saved", true}}));
+}
+
+// The program then ends by the signal, as when the lock could not be had.
+TEST_F(HangupSaveTest, ASaveThatFailsIsNotTakenForDone) {
+  SaveOnDisk(SmallPool());
+  const auto before = DirectoryContents();
+  thePool = SmallPool();
+  thePool.players[1].stats[StatCategory::Goals] = 4;
+  NotePoolInMemory();
+  NotePoolChanged();
+  KeepCompletedPool();
+  // The real calls, the lock included, but no write goes through, as on a full disk.
+  struct FullDisk : FaultyFileOps {
+    bool Write(int, std::span<const uint8_t>) override { return false; }
+  } fullDisk;
+  const ScopedFileOps installed(fullDisk);
+  EXPECT_FALSE(SaveCompletedUpdate(kGraceMs));
+  EXPECT_EQ(DirectoryContents(), before);
 }
 
 // With no time left of the grace the pool is saved all the same; its generation is not

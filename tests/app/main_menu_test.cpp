@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/program_saves.h"
 #include "tests/app/app_fixture.h"
 #include "tests/pool/faulty_file_ops.h"
 #include "ui/keys.h"
@@ -171,21 +172,59 @@ TEST_F(MainMenuTest, QuitSavesAChangedPoolAfterTheExitScreen) {
   EXPECT_TRUE(thePool == SmallPool());
 }
 
-TEST_F(MainMenuTest, AFailedSaveAtQuitIsShownOverTheExitScreenAndTheRunStillEnds) {
+// After the message the main menu comes back with the pool still changed, so the user can
+// make room on the drive and Quit again; the same pool failing again ends the run, so a
+// folder that can never be written does not hold the user in the program.
+TEST_F(MainMenuTest, AFailedSaveAtQuitBringsTheMenuBackUntilTheSamePoolFailsAgain) {
   thePool = SmallPool();
   NotePoolInMemory();
   NotePoolChanged();
   FaultyFileOps brokenDisk;
   brokenDisk.stopAfter = 0;  // every file call fails
   ScopedFileOps installed(brokenDisk);
-  backend.AddKeys({'9', 'q', 'x'});
+  backend.AddKeys({'9', 'q', 'x', '9', 'q', 'y'});
   RunMainMenu();
-  const ScreenBuffer& message = backend.ScreenAtKey('x');
-  EXPECT_TRUE(ShowsExitScreen(message));
-  EXPECT_TRUE(ShowsMessage(message, {25, 2, "Error while saving. Please check drive.", {14, 4}}));
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  for (const int messageKey : {'x', 'y'}) {
+    const ScreenBuffer& message = backend.ScreenAtKey(messageKey);
+    EXPECT_TRUE(ShowsExitScreen(message));
+    EXPECT_TRUE(ShowsMessage(message, {25, 2, "Error while saving. Please check drive.", {14, 4}}));
+  }
+  const ScreenBuffer& menuAgain = backend.ScreenAtKey('9', 2);
+  EXPECT_TRUE(HighlightOn(menuAgain, 1));
+  EXPECT_EQ(RowText(menuAgain, 25, 1, 80), std::string(80, '\xB1'));
   EXPECT_TRUE(quitRequested);
+  EXPECT_TRUE(poolChanged);
+  EXPECT_TRUE(thePool == SmallPool());
   EXPECT_TRUE(ShowsExitScreen(TheScreen()));
   EXPECT_TRUE(DirectoryListing().empty());
+}
+
+TEST_F(MainMenuTest, AQuitAfterAFailedSaveSavesThePoolOnceThereIsRoom) {
+  thePool = SmallPool();
+  NotePoolInMemory();
+  NotePoolChanged();
+  FaultyFileOps fullDisk;
+  fullDisk.failCalls = {1};  // the first Quit's save fails at its first call
+  ScopedFileOps installed(fullDisk);
+  backend.AddKeys({'9', 'q', 'x', '9', 'q'});
+  RunMainMenu();
+  EXPECT_EQ(backend.KeysLeft(), 0u);
+  EXPECT_TRUE(ShowsMessage(backend.ScreenAtKey('x'),
+                           {25, 2, "Error while saving. Please check drive.", {14, 4}}));
+  EXPECT_TRUE(quitRequested);
+  EXPECT_EQ(PoolFilesOnDisk(), FilesOf(SmallPool()));
+}
+
+TEST_F(MainMenuTest, AnotherQuitIsOfferedOnceForEachPoolWhoseSaveFailed) {
+  thePool = SmallPool();
+  EXPECT_TRUE(OfferAnotherQuit());
+  EXPECT_FALSE(OfferAnotherQuit()) << "nothing changed since";
+  thePool.players[1].stats[StatCategory::Goals] += 1;  // an update since
+  EXPECT_TRUE(OfferAnotherQuit());
+  EXPECT_FALSE(OfferAnotherQuit());
+  ForgetProgramSaves();
+  EXPECT_TRUE(OfferAnotherQuit()) << "a new run";
 }
 
 TEST_F(MainMenuTest, LoadViewAndQuitWriteNothing) {

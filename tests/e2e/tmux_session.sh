@@ -10,7 +10,7 @@ session=""
 socket=""
 starts=0
 t() { tmux -L "$socket" "$@"; }
-cleanup() { [ -n "$socket" ] && t kill-server 2>/dev/null; rm -rf "$work"; }
+cleanup() { [ -z "$socket" ] || t kill-server 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
 cat >"$work/.tmux.conf" <<'CONF'
@@ -20,7 +20,8 @@ CONF
 
 start_session() {  # start_session <name> <rows> <command>
   # Each start gets a server of its own: reusing the name of one being shut down races.
-  [ -n "$socket" ] && t kill-server 2>/dev/null
+  # (A server whose last pane was killed is gone already.)
+  [ -z "$socket" ] || t kill-server 2>/dev/null || true
   starts=$((starts + 1))
   socket="pucktally-$1-$$-$starts"
   session=$1

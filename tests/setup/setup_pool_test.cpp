@@ -9,11 +9,13 @@
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
 #include "app/run_state.h"
+#include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "tests/pool/faulty_file_ops.h"
 #include "tests/pool/pool_test_support.h"
 #include "tests/setup/setup_test_support.h"
+#include "tests/support/case_name.h"
 #include "ui/keys.h"
 
 namespace {
@@ -226,6 +228,63 @@ TEST_F(FailedSetupSave, AClosedTerminalSavesThePoolAsQuitWould) {
   EXPECT_TRUE(SaveCompletedUpdate(5000));
   EXPECT_EQ(LoadedInAFreshRun().persons[1].picks[2].Text(), "Mario Lemieux");
 }
+
+struct ClosedDuringSetup {
+  const char* what;
+  int keysPastThePeople;  // of the completion and save prompts; -1: closed during the picks
+  bool saved;
+};
+
+class TerminalClosedDuringSetup : public SetupPoolTest,
+                                  public ::testing::WithParamInterface<ClosedDuringSetup> {};
+
+// The terminal goes away where the keys run out. From the moment the roster is built, the
+// pool set up is saved as the setup's own save would save it: it replaces the pool of an
+// earlier season, whose history is put aside; before that there is nothing to save.
+TEST_P(TerminalClosedDuringSetup, SavesTheSetupOnceItsRosterIsBuilt) {
+  const ClosedDuringSetup& row = GetParam();
+  thePool = SmallPool();
+  GenerationRequest earlier;
+  earlier.kind = GenerationKind::Update;
+  ASSERT_TRUE(WritePoolFilesInHistory(earlier));
+  thePool = PoolState{};
+  const std::vector<Bytes> before = PoolFilesOnDisk();
+
+  backend.AddKeys({'2'});
+  AddSizeKeys(backend, 2, 2);
+  AddRuleKeys(backend, kSomeWeights);
+  if (row.keysPastThePeople >= 0) {
+    AddPeopleKeys(backend, kTwoPeople);
+    for (int key = 0; key < row.keysPastThePeople; ++key) backend.AddKeys({kKeySpace});
+  } else {
+    backend.AddText("Ann Lee\r ");  // the first name, then its picks' message
+  }
+  EXPECT_THROW(RunMainMenu(), std::runtime_error);
+  EXPECT_TRUE(PoolFilesOnDisk() == before) << "nothing saved before the hang-up";
+  EXPECT_TRUE(SaveCompletedUpdate(5000));
+
+  int seasonsAside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    seasonsAside += entry.path().filename().string().starts_with("history-");
+  if (!row.saved) {
+    EXPECT_TRUE(PoolFilesOnDisk() == before);
+    EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"update", true}}));
+    EXPECT_EQ(seasonsAside, 0);
+    return;
+  }
+  const PoolState saved = LoadedInAFreshRun();
+  EXPECT_EQ(saved.personCount, 2);
+  EXPECT_EQ(saved.persons[2].picks[2].Text(), "Ray Bourque");
+  EXPECT_EQ(GenerationsKept(), (std::vector<KeptGeneration>{{"setup", true}}));
+  EXPECT_EQ(seasonsAside, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setup, TerminalClosedDuringSetup,
+                         ::testing::Values(ClosedDuringSetup{"while the picks are typed", -1,
+                                                             false},
+                                           ClosedDuringSetup{"at the completion message", 0, true},
+                                           ClosedDuringSetup{"at the save prompt", 1, true}),
+                         NamedByWhat());
 
 TEST_F(SetupPoolTest, TheLargestPoolInDescendingTeamsIsTypedInAndSaved) {
   HeadlessBackend quiet;  // thousands of keys: no screens are kept

@@ -194,6 +194,53 @@ TEST_F(TerminalSignalsTest, ATerminationEndsTheProgramEvenInACallThatBlocks) {
   ExpectEndedBy(child, SIGTERM, SIGTERM);
 }
 
+// A closing window hangs the program up more than once; SIGTERM and the rest may follow.
+bool SaveHitByMoreTerminations(int) {
+  for (int signal : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGHUP}) raise(signal);
+  return true;
+}
+bool SaveHitByMoreTerminationsThenGivenUp(int graceLeftMs) {
+  SaveHitByMoreTerminations(graceLeftMs);
+  return false;
+}
+
+struct LaterTerminations {
+  const char* what;
+  bool (*handler)(int);
+  bool endsBySignal;  // the first one's, SIGHUP; else with exit code 0
+};
+
+class TerminationsDuringTheHangUpSave : public TerminalSignalsTest,
+                                        public ::testing::WithParamInterface<LaterTerminations> {};
+
+// Further terminations while the hang-up save runs end nothing: the save runs to its end,
+// and the program ends as the first termination's rule says.
+TEST_P(TerminationsDuringTheHangUpSave, EndNothingAndTheFirstOnesRuleEndsTheProgram) {
+  bool (*const handler)(int) = GetParam().handler;
+  TerminalChild child([handler](TerminalChild& self, int terminalFd) {
+    TerminalBackend terminal(terminalFd, terminalFd);
+    terminal.SetTerminationHandler(handler);
+    self.Ready();
+    terminal.WaitForKey(-1);
+  });
+  child.WaitUntilReady();
+  child.Signal(SIGHUP);
+  const int status = child.WaitUntilEnded();
+  if (GetParam().endsBySignal) {
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGHUP);
+  } else {
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalSignals, TerminationsDuringTheHangUpSave,
+    ::testing::Values(LaterTerminations{"saved", SaveHitByMoreTerminations, false},
+                      LaterTerminations{"given up", SaveHitByMoreTerminationsThenGivenUp, true}),
+    NamedByWhat());
+
 bool HangUpSaveThatHangs(int) {
   gFifo->OpenForGood();
   return true;
