@@ -94,6 +94,9 @@ void OnTermination(int signal) { RecordTermination(signal); }
 // the first one's rule ends the program.
 void OnTerminationWhileActedOn(int) {}
 
+// The grace after a termination ran out while the program was still acting on it.
+void OnGraceOver(int) { EndBy(gTermination); }
+
 bool IsTermination(int signal) {
   return std::find(std::begin(kTerminationSignals), std::end(kTerminationSignals), signal) !=
          std::end(kTerminationSignals);
@@ -196,10 +199,11 @@ void RemoveTerminalSignals() {
     alarm(0);
   } else {
     // The termination being acted on keeps its grace period: what the program
-    // does on it (a hang-up save) is ended by the alarm's default action if it hangs.
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigaction(SIGALRM, &byDefault, nullptr);
+    // does on it (a hang-up save) is ended by that termination if it hangs.
+    struct sigaction graceOver {};
+    graceOver.sa_handler = OnGraceOver;
+    sigemptyset(&graceOver.sa_mask);
+    sigaction(SIGALRM, &graceOver, nullptr);
   }
   close(gWakePipe[0]);
   close(gWakePipe[1]);

@@ -255,7 +255,7 @@ TEST_F(TerminalSignalsTest, AHangUpSaveThatHangsIsEndedAfterItsGracePeriod) {
     self.Ready();
     terminal.WaitForKey(-1);
   });
-  ExpectEndedBy(child, SIGHUP, SIGALRM);
+  ExpectEndedBy(child, SIGHUP, SIGHUP);
   gFifo = nullptr;
 }
 
