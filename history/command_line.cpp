@@ -4,7 +4,7 @@
 #include <utility>
 
 const std::string_view kHistoryUsageText =
-    R"(Usage: pucktally-history [-C DIRECTORY] [list]
+    R"(Usage: pucktally-history [-C DIRECTORY] [list [--names]]
   or:  pucktally-history [-C DIRECTORY] show [GENERATION]
   or:  pucktally-history [-C DIRECTORY] undo
   or:  pucktally-history [-C DIRECTORY] restore GENERATION
@@ -14,7 +14,9 @@ const std::string_view kHistoryUsageText =
 Read and repair the season's history of the hockey pool in DIRECTORY (the current
 directory by default): every save of the pool is kept there as one generation.
 
-  list         one line per generation of this season, oldest first (the default)
+  list         one line per generation of this season, oldest first (the default);
+               on a terminal fitted to 80 columns, without the generations' names,
+               which --names (and output to a file or a pipe) gives
   show         what a generation changed (the newest by default): the players'
                counts, the teams, each person's total and rank before and after
   undo         put back the generation before the newest
@@ -74,6 +76,7 @@ HistoryCommandLine Checked(HistoryRequest request, const std::vector<std::string
   request.operands.assign(words.begin() + 1, words.end());
   const size_t count = request.operands.size();
   if (request.team && request.verb != HistoryVerb::Correct) return Refused("--team is for correct");
+  if (request.names && request.verb != HistoryVerb::List) return Refused("--names is for list");
   if (count < row->fewest)
     return Refused(std::string(row->word) +
                    (request.verb == HistoryVerb::Correct   ? " needs a player and CATEGORY=COUNT"
@@ -104,6 +107,10 @@ HistoryCommandLine ParseHistoryCommandLine(std::span<const std::string_view> arg
     if (argument == "--help") return HistoryCommandLine{HistoryCommandLine::Action::Help, {}, ""};
     if (argument == "--version")
       return HistoryCommandLine{HistoryCommandLine::Action::Version, {}, ""};
+    if (argument == "--names") {
+      request.names = true;
+      continue;
+    }
     std::string_view option = argument;
     std::optional<std::string_view> value;
     if (argument.starts_with("-C") && argument.size() > 2) {
