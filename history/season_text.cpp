@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "history/pool_changes.h"
 #include "pool/teams.h"
@@ -47,14 +48,22 @@ std::string Cut(std::string_view text, size_t room) {
   return std::string(kept) + std::string(kLeftOut);
 }
 
-// What follows the kind on a fitted line, in `room` characters: the summary is cut first,
-// so that the leader and the marks stay, unless they alone would leave it too little.
-std::string Fitted(const std::string& summary, const std::string& rest, size_t room) {
-  constexpr size_t kShortestSummary = 10;  // "no change" and a few more
-  const size_t restWidth = Width(rest);
-  if (Width(summary) + restWidth <= room) return summary + rest;
-  if (restWidth + kShortestSummary <= room) return Cut(summary, room - restWidth) + rest;
-  return Cut(summary + rest, room);
+// What follows the kind on a fitted line, in `room` characters, from its parts in order
+// (what changed, the leader, the marks): the first is cut so that the others stay whole;
+// where they leave it too little, the first two are cut as one, and so on.
+std::string Fitted(std::vector<std::string> parts, size_t room) {
+  constexpr size_t kShortest = 10;  // "no change" and a few more
+  for (;;) {
+    size_t rest = 0;
+    for (size_t i = 1; i < parts.size(); ++i) rest += Width(parts[i]);
+    if (parts.size() == 1 || rest + kShortest <= room || Width(parts[0]) + rest <= room) {
+      std::string fitted = Cut(parts[0], room > rest ? room - rest : 0);
+      for (size_t i = 1; i < parts.size(); ++i) fitted += parts[i];
+      return fitted;
+    }
+    parts[0] += parts[1];
+    parts.erase(parts.begin() + 1);
+  }
 }
 
 std::string Signed(int number) {
@@ -130,7 +139,8 @@ std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool 
 // the leader and the marks.
 struct LineEnd {
   std::string summary;
-  std::string rest;
+  std::string leader;  // empty for a damaged generation
+  std::string marks;
 };
 
 LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
@@ -146,10 +156,10 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
     else
       end.summary = "after a damaged generation";
     const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
-    end.rest =
+    end.leader =
         "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
   }
-  end.rest += MadeFromMark(season, entry);
+  end.marks = MadeFromMark(season, entry);
   return end;
 }
 
@@ -161,13 +171,14 @@ std::string SeasonList(const Season& season, ListLayout layout) {
     const LineEnd end = EndOfLine(season, entry);
     if (layout == ListLayout::Whole) {
       text += NumberOf(entry) + "  " + entry.generation.name + "  " + Padded(SavedAt(entry), 19) +
-              "  " + Padded(KindOf(entry), 11) + end.summary + end.rest + "\n";
+              "  " + Padded(KindOf(entry), 11) + end.summary + end.leader + end.marks + "\n";
       continue;
     }
     // A kind of a later build may have a longer word: a blank still follows it.
     const std::string head = NumberOf(entry) + "  " + Padded(SavedAt(entry), 19) + "  " +
                              Padded(Cut(KindOf(entry), 10), 11);
-    text += head + Fitted(end.summary, end.rest, kTerminalColumns - Width(head)) + "\n";
+    text +=
+        head + Fitted({end.summary, end.leader, end.marks}, kTerminalColumns - Width(head)) + "\n";
   }
   return text;
 }
