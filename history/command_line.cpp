@@ -27,7 +27,8 @@ directory by default): every save of the pool is kept there as one generation.
   reinstate    put an eliminated team's players back in play
   eliminate    take a team's players out of play
 
-A GENERATION is its name in the list or its number there; a TEAM is its number
+A GENERATION is its name in the list or its number there; a PLAYER is his name
+as pucktally takes it typed or as this command shows it; a TEAM is its number
 (1 to 24) or its three-letter code; --team chooses between players of one name.
 Every change is saved as pucktally saves and kept as a new generation.
 
@@ -36,8 +37,8 @@ Every change is saved as pucktally saves and kept as a new generation.
   --version     show the version and exit
 
 Exit status: 0 on success; 1 for a missing or damaged pool or generation, a busy
-lock or a failed save; 2 for a bad command line or an unknown generation, player,
-team or category.
+lock, a failed save or output that cannot be written; 2 for a bad command line or
+an unknown generation, player, team or category.
 )";
 
 const std::string_view kHistoryVersionText = "pucktally-history (Pucktally) 2.0\n";
