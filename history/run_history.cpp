@@ -20,6 +20,7 @@
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
 #include "ui/safe_text.h"
+#include "ui/standard_output.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
 
 // Fitted to the terminal it is shown on; whole where a script may read it.
 ListLayout LayoutOf(const HistoryRequest& request) {
-  return !request.names && isatty(STDOUT_FILENO) ? ListLayout::Fitted : ListLayout::Whole;
+  return !request.names && StandardOutputIsATerminal() ? ListLayout::Fitted : ListLayout::Whole;
 }
 
 int List(const HistoryRequest& request) {
