@@ -4,7 +4,7 @@
 #include <utility>
 
 const std::string_view kHistoryUsageText =
-    R"(Usage: pucktally-history [-C DIRECTORY] [list]
+    R"(Usage: pucktally-history [-C DIRECTORY] [list [--names]]
   or:  pucktally-history [-C DIRECTORY] show [GENERATION]
   or:  pucktally-history [-C DIRECTORY] undo
   or:  pucktally-history [-C DIRECTORY] restore GENERATION
@@ -14,7 +14,9 @@ const std::string_view kHistoryUsageText =
 Read and repair the season's history of the hockey pool in DIRECTORY (the current
 directory by default): every save of the pool is kept there as one generation.
 
-  list         one line per generation of this season, oldest first (the default)
+  list         one line per generation of this season, oldest first (the default);
+               on a terminal fitted to 80 columns, without the generations' names,
+               which --names (and output to a file or a pipe) gives
   show         what a generation changed (the newest by default): the players'
                counts, the teams, each person's total and rank before and after
   undo         put back the generation before the newest
@@ -25,7 +27,8 @@ directory by default): every save of the pool is kept there as one generation.
   reinstate    put an eliminated team's players back in play
   eliminate    take a team's players out of play
 
-A GENERATION is its name in the list or its number there; a TEAM is its number
+A GENERATION is its name in the list or its number there; a PLAYER is his name
+as pucktally takes it typed or as this command shows it; a TEAM is its number
 (1 to 24) or its three-letter code; --team chooses between players of one name.
 Every change is saved as pucktally saves and kept as a new generation.
 
@@ -34,8 +37,8 @@ Every change is saved as pucktally saves and kept as a new generation.
   --version     show the version and exit
 
 Exit status: 0 on success; 1 for a missing or damaged pool or generation, a busy
-lock or a failed save; 2 for a bad command line or an unknown generation, player,
-team or category.
+lock, a failed save or output that cannot be written; 2 for a bad command line or
+an unknown generation, player, team or category.
 )";
 
 const std::string_view kHistoryVersionText = "pucktally-history (Pucktally) 2.0\n";
@@ -74,6 +77,7 @@ HistoryCommandLine Checked(HistoryRequest request, const std::vector<std::string
   request.operands.assign(words.begin() + 1, words.end());
   const size_t count = request.operands.size();
   if (request.team && request.verb != HistoryVerb::Correct) return Refused("--team is for correct");
+  if (request.names && request.verb != HistoryVerb::List) return Refused("--names is for list");
   if (count < row->fewest)
     return Refused(std::string(row->word) +
                    (request.verb == HistoryVerb::Correct   ? " needs a player and CATEGORY=COUNT"
@@ -104,6 +108,10 @@ HistoryCommandLine ParseHistoryCommandLine(std::span<const std::string_view> arg
     if (argument == "--help") return HistoryCommandLine{HistoryCommandLine::Action::Help, {}, ""};
     if (argument == "--version")
       return HistoryCommandLine{HistoryCommandLine::Action::Version, {}, ""};
+    if (argument == "--names") {
+      request.names = true;
+      continue;
+    }
     std::string_view option = argument;
     std::optional<std::string_view> value;
     if (argument.starts_with("-C") && argument.size() > 2) {

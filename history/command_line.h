@@ -16,6 +16,7 @@ struct HistoryRequest {
   // CATEGORY=COUNT words, reinstate's and eliminate's team.
   std::vector<std::string> operands;
   std::optional<std::string> team;  // correct's --team
+  bool names = false;               // list's --names: the whole lines, on a terminal too
 };
 
 struct HistoryCommandLine {
@@ -26,8 +27,8 @@ struct HistoryCommandLine {
 };
 
 // The arguments after the program's name. -C DIR, --help and --version may stand
-// anywhere before "--"; --team (as "--team N" or "--team=N") only with correct. The verb
-// is the first other word, list when there is none.
+// anywhere before "--"; --team (as "--team N" or "--team=N") only with correct, --names
+// only with list. The verb is the first other word, list when there is none.
 HistoryCommandLine ParseHistoryCommandLine(std::span<const std::string_view> arguments);
 
 // What --help writes.

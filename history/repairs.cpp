@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "history/pool_changes.h"
+#include "pool/given_names.h"
 #include "pool/names.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
@@ -56,13 +57,16 @@ RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(tex
 
 std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCode); }
 
-// The players of the name, on the team when one is given.
+// The players of the name, on the team when one is given: those of its closest stored form
+// that any player has.
 std::vector<int16_t> PlayersNamed(std::string_view name, std::optional<int16_t> team) {
-  const std::string stored = ProperCase(name);
   std::vector<int16_t> found;
-  for (int16_t number = 1; number <= thePool.playerCount; ++number) {
-    const PlayerRecord& player = thePool.players[number];
-    if (player.name.Text() == stored && (!team || player.team == *team)) found.push_back(number);
+  for (const std::string& stored : StoredFormsOf(name)) {
+    for (int16_t number = 1; number <= thePool.playerCount; ++number) {
+      const PlayerRecord& player = thePool.players[number];
+      if (player.name.Text() == stored && (!team || player.team == *team)) found.push_back(number);
+    }
+    if (!found.empty()) break;
   }
   return found;
 }

@@ -19,6 +19,8 @@
 #include "pool/pool_state.h"
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
+#include "ui/safe_text.h"
+#include "ui/standard_output.h"
 
 namespace {
 
@@ -38,9 +40,10 @@ constexpr int kPoolChangedMeanwhile = -1;
 // Each program saves once, so a few more tries than programs at once always get through.
 constexpr int kTries = 10;
 
+// The line may hold words of the command line, a folder's name or a note's words.
 int Complain(std::string_view text, int status) {
-  std::fprintf(stderr, "%s: %.*s\n", kHistoryCommandName, static_cast<int>(text.size()),
-               text.data());
+  const std::string safe = SafeText(text);
+  std::fprintf(stderr, "%s: %s\n", kHistoryCommandName, safe.c_str());
   return status;
 }
 
@@ -119,7 +122,12 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
   return kHistoryDone;
 }
 
-int List() {
+// Fitted to the terminal it is shown on; whole where a script may read it.
+ListLayout LayoutOf(const HistoryRequest& request) {
+  return !request.names && StandardOutputIsATerminal() ? ListLayout::Fitted : ListLayout::Whole;
+}
+
+int List(const HistoryRequest& request) {
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
   if (!season) return status;
@@ -130,7 +138,7 @@ int List() {
     Say("No generation is kept here yet: the next save of the pool keeps the first.\n");
     return kHistoryDone;
   }
-  Say(SeasonList(*season));
+  Say(SeasonList(*season, LayoutOf(request)));
   return kHistoryDone;
 }
 
@@ -190,7 +198,7 @@ int PutBack(const HistoryRequest& request) {
   if (entry == nullptr) return status;
   const std::string which =
       std::to_string(entry->generation.parsed.sequence) + ", " + entry->generation.name + " (" +
-      std::string(KindWord(entry->generation.note->kind)) + " of " + SavedAt(*entry) + ")";
+      SafeText(KindWordOf(*entry->generation.note)) + " of " + SavedAt(*entry) + ")";
   if (entry->generation.note->fingerprints == live) {
     Say("The pool is already generation " + which + ": nothing changed.\n");
     return kHistoryDone;
@@ -231,7 +239,7 @@ int RunHistory(const HistoryRequest& request) {
     return Complain(request.directory + ": " + std::strerror(errno), kHistoryNoUsablePool);
   switch (request.verb) {
     case HistoryVerb::List:
-      return List();
+      return List(request);
     case HistoryVerb::Show:
       return Show(request);
     case HistoryVerb::Undo:

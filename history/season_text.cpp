@@ -2,19 +2,68 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "history/pool_changes.h"
 #include "pool/teams.h"
 #include "ui/cp437.h"
+#include "ui/safe_text.h"
 
 namespace {
 
-// Filled with blanks to the width in characters: a name's glyphs may take several bytes.
-std::string Padded(std::string text, size_t width) {
-  const size_t characters = static_cast<size_t>(
+// The width in characters: a name's glyphs may take several bytes, each one column.
+size_t Width(std::string_view text) {
+  return static_cast<size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Filled with blanks to the width in characters.
+std::string Padded(std::string text, size_t width) {
+  const size_t characters = Width(text);
   if (characters < width) text.append(width - characters, ' ');
   return text;
+}
+
+// The text in at most `room` characters, "..." standing for what is left out. It is cut
+// after a whole part of a list ("3 players, 7 events, ...") or else a whole word where one
+// ends in the room.
+std::string Cut(std::string_view text, size_t room) {
+  constexpr std::string_view kLeftOut = "...";
+  if (Width(text) <= room) return std::string(text);
+  if (room <= kLeftOut.size()) return std::string(kLeftOut.substr(0, room));
+  size_t end = 0;  // the bytes of the first room - 3 characters
+  for (size_t characters = 0; end < text.size(); ++end)
+    if ((text[end] & 0xC0) != 0x80 && characters++ == room - kLeftOut.size()) break;
+  std::string_view kept = text.substr(0, end);
+  if (end < text.size() && text[end] != ',') {
+    const size_t part = kept.rfind(", ");
+    const size_t word = kept.rfind(' ');
+    if (part != std::string_view::npos && part > 0)
+      kept = kept.substr(0, part);
+    else if (text[end] != ' ' && word != std::string_view::npos && word > 0)
+      kept = kept.substr(0, word);
+  }
+  while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == ';'))
+    kept.remove_suffix(1);
+  return std::string(kept) + std::string(kLeftOut);
+}
+
+// What follows the kind on a fitted line, in `room` characters, from its parts in order
+// (what changed, the leader, the marks): the first is cut so that the others stay whole;
+// where they leave it too little, the first two are cut as one, and so on.
+std::string Fitted(std::vector<std::string> parts, size_t room) {
+  constexpr size_t kShortest = 10;  // "no change" and a few more
+  for (;;) {
+    size_t rest = 0;
+    for (size_t i = 1; i < parts.size(); ++i) rest += Width(parts[i]);
+    if (parts.size() == 1 || rest + kShortest <= room || Width(parts[0]) + rest <= room) {
+      std::string fitted = Cut(parts[0], room > rest ? room - rest : 0);
+      for (size_t i = 1; i < parts.size(); ++i) fitted += parts[i];
+      return fitted;
+    }
+    parts[0] += parts[1];
+    parts.erase(parts.begin() + 1);
+  }
 }
 
 std::string Signed(int number) {
@@ -30,7 +79,7 @@ std::string NumberOf(const SeasonEntry& entry) {
 }
 
 std::string KindOf(const SeasonEntry& entry) {
-  return entry.generation.note ? std::string(KindWord(entry.generation.note->kind)) : "?";
+  return entry.generation.note ? SafeText(KindWordOf(*entry.generation.note)) : "?";
 }
 
 // A generation saved by a program that had loaded another than the one before it: the
@@ -42,8 +91,8 @@ std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
     return {};
   const SeasonEntry* loaded = FindGeneration(season, note->loaded);
   return " [made from " +
-         (loaded ? std::to_string(loaded->generation.parsed.sequence) : note->loaded) + ", not " +
-         std::to_string(before->generation.parsed.sequence) + "]";
+         (loaded ? std::to_string(loaded->generation.parsed.sequence) : SafeText(note->loaded)) +
+         ", not " + std::to_string(before->generation.parsed.sequence) + "]";
 }
 
 std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
@@ -56,7 +105,8 @@ std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
         counts += (counts.empty() ? "" : ", ") + std::string(CategoryInfo(category).header) + " " +
                   Signed(change.counts[category]);
     text += "  " + Padded(PlayerLabel(pool.players[change.player]), 38) +
-            Padded(counts.empty() ? "-" : counts, 28) + Signed(change.points) + " points\n";
+            Padded(counts.empty() ? "-" : counts, 28) + Signed(change.points) +
+            (change.points == 1 || change.points == -1 ? " point\n" : " points\n");
   }
   return text;
 }
@@ -85,27 +135,50 @@ std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool 
   return text;
 }
 
+// What a line of the list says after the kind: what changed since the one before, then
+// the leader and the marks.
+struct LineEnd {
+  std::string summary;
+  std::string leader;  // empty for a damaged generation
+  std::string marks;
+};
+
+LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
+  LineEnd end;
+  const SeasonEntry* before = EntryBefore(season, entry);
+  if (!entry.pool) {
+    end.summary = "DAMAGED: its files do not match its fingerprints";
+  } else {
+    if (before == nullptr)
+      end.summary = "start of the season";
+    else if (before->pool)
+      end.summary = ChangeSummary(ChangesBetween(*before->pool, *entry.pool));
+    else
+      end.summary = "after a damaged generation";
+    const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
+    end.leader =
+        "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
+  }
+  end.marks = MadeFromMark(season, entry);
+  return end;
+}
+
 }  // namespace
 
-std::string SeasonList(const Season& season) {
+std::string SeasonList(const Season& season, ListLayout layout) {
   std::string text;
   for (const SeasonEntry& entry : season) {
-    std::string line = NumberOf(entry) + "  " + entry.generation.name + "  " +
-                       Padded(SavedAt(entry), 19) + "  " + Padded(KindOf(entry), 11);
-    const SeasonEntry* before = EntryBefore(season, entry);
-    if (!entry.pool) {
-      line += "DAMAGED: its files do not match its fingerprints";
-    } else {
-      if (before == nullptr)
-        line += "start of the season";
-      else if (before->pool)
-        line += ChangeSummary(ChangesBetween(*before->pool, *entry.pool));
-      else
-        line += "after a damaged generation";
-      const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
-      line += "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
+    const LineEnd end = EndOfLine(season, entry);
+    if (layout == ListLayout::Whole) {
+      text += NumberOf(entry) + "  " + entry.generation.name + "  " + Padded(SavedAt(entry), 19) +
+              "  " + Padded(KindOf(entry), 11) + end.summary + end.leader + end.marks + "\n";
+      continue;
     }
-    text += line + MadeFromMark(season, entry) + "\n";
+    // A kind of a later build may have a longer word: a blank still follows it.
+    const std::string head = NumberOf(entry) + "  " + Padded(SavedAt(entry), 19) + "  " +
+                             Padded(Cut(KindOf(entry), 10), 11);
+    text +=
+        head + Fitted({end.summary, end.leader, end.marks}, kTerminalColumns - Width(head)) + "\n";
   }
   return text;
 }
@@ -116,7 +189,7 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry) {
                      MadeFromMark(season, entry) + "\n";
   if (entry.generation.note)
     for (const std::string& change : entry.generation.note->changes)
-      text += "Recorded: " + change + "\n";
+      text += "Recorded: " + SafeText(change) + "\n";
   const SeasonEntry* before = EntryBefore(season, entry);
   const PoolState& after = *entry.pool;
   const PoolState& start = before && before->pool ? *before->pool : after;

@@ -51,11 +51,16 @@ std::optional<PoolFingerprints> FingerprintsIn(std::string_view text) {
 std::string_view KindWord(GenerationKind kind) {
   for (const auto& [each, word] : kKindWords)
     if (each == kind) return word;
-  return "saved";
+  return "?";
+}
+
+std::string_view KindWordOf(const GenerationNote& note) {
+  return note.kind == GenerationKind::Unknown ? std::string_view(note.unknownKind)
+                                              : KindWord(note.kind);
 }
 
 std::string NoteText(const GenerationNote& note) {
-  std::string text = "kind: " + std::string(KindWord(note.kind)) + "\n";
+  std::string text = "kind: " + std::string(KindWordOf(note)) + "\n";
   if (!note.loaded.empty()) text += "loaded: " + note.loaded + "\n";
   text += "fingerprints:";
   for (uint64_t fingerprint : note.fingerprints) {
@@ -85,9 +90,10 @@ std::optional<GenerationNote> ParseNote(std::string_view text) {
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view key = line.substr(0, colon), value = line.substr(colon + 2);
     if (key == "kind") {
+      if (value.empty()) return std::nullopt;
       const std::optional<GenerationKind> kind = KindNamed(value);
-      if (!kind) return std::nullopt;
-      note.kind = *kind;
+      note.kind = kind.value_or(GenerationKind::Unknown);
+      note.unknownKind = kind ? "" : std::string(value);
       haveKind = true;
     } else if (key == "loaded") {
       note.loaded = value;
@@ -98,8 +104,6 @@ std::optional<GenerationNote> ParseNote(std::string_view text) {
       haveFingerprints = true;
     } else if (key == "change") {
       note.changes.emplace_back(value);
-    } else {
-      return std::nullopt;
     }
   }
   if (!haveKind || !haveFingerprints) return std::nullopt;

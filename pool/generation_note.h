@@ -15,14 +15,18 @@
 
 #include "pool/save_protocol.h"
 
-enum class GenerationKind { Setup, Update, Correction, Undo, Restore, Found, Saved };
+// Unknown is the kind of a generation kept by a later build, under a word this one does not
+// know: the generation is as whole as any, and is shown by that word.
+enum class GenerationKind { Setup, Update, Correction, Undo, Restore, Found, Saved, Unknown };
 
-// The word the note and the history's list use for the kind.
+// The word the note and the history's list use for the kind; "?" for Unknown, whose word
+// only the note has (KindWordOf).
 std::string_view KindWord(GenerationKind kind);
 
 struct GenerationNote {
   GenerationKind kind = GenerationKind::Saved;
-  std::string loaded;  // empty when the saving program had loaded none
+  std::string unknownKind;  // the word of an Unknown kind, as the note gives it
+  std::string loaded;       // empty when the saving program had loaded none
   PoolFingerprints fingerprints{};
   std::vector<std::string> changes;  // one line each; a line break in one is written as a blank
   bool operator==(const GenerationNote&) const = default;
@@ -30,7 +34,10 @@ struct GenerationNote {
 
 inline constexpr const char* kGenerationNoteName = "generation.txt";
 
+// The word of the note's kind, an Unknown one's too.
+std::string_view KindWordOf(const GenerationNote& note);
+
 std::string NoteText(const GenerationNote& note);
-// Refuses (nullopt) a text that lacks the kind or the fingerprints, or holds a line it
-// cannot read.
+// Refuses (nullopt) a text that lacks the kind or the fingerprints, or holds a line that is
+// not "key: value". A key it does not know is passed over: a later build may note more.
 std::optional<GenerationNote> ParseNote(std::string_view text);

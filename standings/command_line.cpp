@@ -16,13 +16,14 @@ default, or the one -C gives) to standard output. Nothing in DIRECTORY is change
                    the one report to write, in text or CSV; in text, people is
                    every person's printed statistics
   --person NAME    in text, add the printed statistics of the person NAME (the
-                   name matched as pucktally matches it); with --report people,
-                   that person's alone
+                   name matched as pucktally takes it typed, or as the page
+                   shows it); with --report people, that person's alone
   --since GENERATION
                    each person's movement since that generation of the season's
                    history (its name or number, as pucktally-history lists them):
-                   on the page instead of since the save before, and in CSV of
-                   --report leaders as the added columns Change and Gained
+                   on the page instead of since the standings before the latest
+                   update, and in CSV of --report leaders as the added columns
+                   Change and Gained
   -C DIRECTORY     the pool's directory, as for pucktally-history
   --help           show this help and exit
   --version        show the version and exit

@@ -2,11 +2,13 @@
 // as the printed reports, CSV or a web page, to be shared.
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "standings/command_line.h"
 #include "standings/write_standings.h"
+#include "ui/safe_text.h"
 
 namespace {
 
@@ -26,10 +28,13 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Version:
       Write(stdout, kVersionText);
       return kWritten;
-    case CommandLine::Action::Refuse:
+    case CommandLine::Action::Refuse: {
+      // The words it repeats are the command line's.
+      const std::string problem = SafeText(line.problem);
       std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", kCommandName,
-                   line.problem.c_str(), kCommandName);
+                   problem.c_str(), kCommandName);
       return kBadCommandLine;
+    }
     case CommandLine::Action::Write:
       break;
   }

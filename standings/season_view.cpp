@@ -15,10 +15,47 @@
 
 namespace {
 
-// The save a kind of generation is, in "after the ... of".
+// The save a kind of generation is, in "after the ... of". A kind of a later build is a
+// save whose making this one cannot tell, as a pool found on disk is.
 std::string SaveWord(GenerationKind kind) {
-  const bool named = kind != GenerationKind::Found && kind != GenerationKind::Saved;
+  const bool named = kind != GenerationKind::Found && kind != GenerationKind::Saved &&
+                     kind != GenerationKind::Unknown;
   return named ? std::string(KindWord(kind)) : "save";
+}
+
+// Whether a generation of this kind is a step of the season, one that brings its events
+// in, rather than a repair of the step before it (a correction, an undo, a restore). A
+// pool found on disk, or kept by a later build under a kind this one does not know, is
+// taken for a step: nothing says that it only repairs one.
+bool IsAStep(GenerationKind kind) {
+  switch (kind) {
+    case GenerationKind::Correction:
+    case GenerationKind::Undo:
+    case GenerationKind::Restore:
+      return false;
+    case GenerationKind::Setup:
+    case GenerationKind::Update:
+    case GenerationKind::Found:
+    case GenerationKind::Saved:
+    case GenerationKind::Unknown:
+      break;
+  }
+  return true;
+}
+
+// The generation the movement counts from when the newest holds the pool shown: the one
+// before the latest step, so that the repairs made since that step count with it. None
+// when the latest step is the first generation (or no generation is one).
+std::optional<StoredGeneration> BeforeTheLatestStep(FileOps& files,
+                                                    std::vector<StoredGeneration>& season) {
+  for (size_t step = season.size(); step-- > 0;) {
+    StoredGeneration& generation = season[step];
+    if (!generation.note) generation.note = ReadNoteOf(files, generation);
+    if (!generation.note || !IsAStep(generation.note->kind)) continue;
+    if (step == 0) break;
+    return season[step - 1];
+  }
+  return std::nullopt;
 }
 
 // "the update of 22 Dec 2026, 21:40"
@@ -42,9 +79,9 @@ std::optional<PoolState> PoolOf(const PoolImage& image) {
 
 }  // namespace
 
-// Of a long season the view needs two generations at most: the newest, to tell whether
-// it holds the pool shown, and the one the movement is counted from. Only their notes
-// and files are read.
+// Of a long season the view needs few generations: the newest, to tell whether it holds
+// the pool shown, the one the movement is counted from, and the notes of those between.
+// Only the files of the first two are read.
 SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
   FileOps& files = TheFileOps();
@@ -52,7 +89,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       ListSeasonNames(files).value_or(std::vector<StoredGeneration>{});
   if (!season.empty()) season.back().note = ReadNoteOf(files, season.back());
   // The movement is counted from the generation --since names, or else from the one before
-  // the newest, as it is whenever the newest holds the pool shown (every save of the
+  // the latest step, as it is whenever the newest holds the pool shown (every save of the
   // program leaves it so). That one's files are read before this is known, so that its
   // fingerprints and those of the pool shown are made together.
   std::optional<StoredGeneration> earlier;
@@ -64,8 +101,8 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       return result;
     }
     earlier = *named;
-  } else if (season.size() > 1) {
-    earlier = season[season.size() - 2];
+  } else {
+    earlier = BeforeTheLatestStep(files, season);
   }
   if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
   PoolImage shownImage, earlierImage;

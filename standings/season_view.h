@@ -13,8 +13,10 @@ struct SeasonView {
   // "after the update of 22 Dec 2026, 21:40", local time: from the newest generation
   // when it holds the pool shown, from the pool files' time otherwise.
   std::string savedLine;
-  // Since the generation before the one shown (or the one asked for); none when the
-  // season has no earlier one.
+  // Since the generation before the latest step of the season, a setup, an update or a
+  // save (or since the one asked for): the corrections, undos and restores made after a
+  // step count with it. Since the newest when the pool shown is newer than the history.
+  // None when the season has no earlier one.
   std::optional<OneBased<PersonMovement, kMaxPersons>> movement;
   // That generation, as "the update of 15 Dec 2026, 21:02".
   std::string sinceLine;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pool/names.h"
+#include "pool/given_names.h"
 #include "pool/pool_files.h"
 #include "pool/pool_state.h"
 #include "pool/saved_pool_look.h"
@@ -18,6 +18,7 @@
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/text_reports.h"
+#include "ui/safe_text.h"
 
 namespace {
 
@@ -26,8 +27,10 @@ constexpr std::string_view kUnfinishedSaveMessage =
     "The last save of this pool was cut short. Start pucktally once in this directory to "
     "finish it, then try again.";
 
+// The line may hold words of the command line or a folder's name.
 int Complain(std::string_view text, int status) {
-  std::fprintf(stderr, "%s: %.*s\n", kCommandName, static_cast<int>(text.size()), text.data());
+  const std::string safe = SafeText(text);
+  std::fprintf(stderr, "%s: %s\n", kCommandName, safe.c_str());
   return status;
 }
 
@@ -69,7 +72,8 @@ std::string CsvTable(const PoolState& pool, StandingsReport report, const Season
     case StandingsReport::Every:  // the command line asks for one table
       break;
   }
-  return Csv(PeopleColumns(pool.rules), [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
+  return Csv(PeopleColumns(pool.rules),
+             [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
 }
 
 void WriteToStandardOutput(std::string_view text) {
@@ -86,7 +90,7 @@ int WriteStandings(const StandingsRequest& request) {
     return Complain(problem, kNoUsablePool);
   int16_t person = 0;
   if (request.person) {
-    person = FindPersonNamed(pool, *request.person);
+    person = FindPersonGiven(pool, *request.person);
     if (person == 0)
       return Complain("Person Not FOUND! (" + *request.person + ")", kBadCommandLine);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/utf8.h"
+
 namespace {
 
 struct GlyphForms {
@@ -114,4 +116,20 @@ std::string Utf8FromCp437(std::string_view text) {
   std::string utf8;
   for (char c : text) AppendGlyph(utf8, static_cast<uint8_t>(c), true);
   return utf8;
+}
+
+std::optional<std::string> Cp437FromUtf8(std::string_view utf8) {
+  std::string cp437;
+  while (!utf8.empty()) {
+    char32_t point = 0;
+    const size_t length = Utf8CharacterAt(utf8, point);
+    if (length == 0) return std::nullopt;
+    const auto glyph =
+        std::find_if(kGlyphs.begin() + 1, kGlyphs.end(),
+                     [&](const GlyphForms& forms) { return forms.unicode == point; });
+    if (glyph == kGlyphs.end()) return std::nullopt;
+    cp437 += static_cast<char>(glyph - kGlyphs.begin());
+    utf8.remove_prefix(length);
+  }
+  return cp437;
 }

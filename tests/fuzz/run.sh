@@ -21,12 +21,14 @@ run() {  # run <target>: over its own corpus
 }
 
 mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
-  "$out/corpus-generation_note_fuzz"
+  "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz"
 build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/pool/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
 build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/pool/generation_note.cpp" \
   "$root/pool/generation_names.cpp"
+build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/ui/safe_text.cpp" "$root/ui/utf8.cpp" \
+  "$root/ui/cp437.cpp"
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
@@ -40,7 +42,10 @@ printf '\117\030\000\012\303\251\033x\t\033[23~' > "$out/corpus-key_decoder_fuzz
 printf 'kind: correction\nloaded: 20261222T214005.123Z-0003\nfingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\nchange: Ann Lee (TOR): goals 10 -> 1\n' \
   > "$out/corpus-generation_note_fuzz/seed-note"
 printf '20261222T214005.123Z-0001' > "$out/corpus-generation_note_fuzz/seed-name"
+# A note's words that set a window's title, and a name in code-page letters.
+printf 'x\033]0;t\007\302\233 J\303\244\303\244skel\303\244inen' > "$out/corpus-safe_text_fuzz/seed-words"
 
 run pool_decoder_fuzz
 run key_decoder_fuzz
 run generation_note_fuzz
+run safe_text_fuzz

@@ -20,6 +20,7 @@ struct LineCase {
   std::string directory;
   std::optional<std::string> team;
   std::string problem;
+  bool names = false;
 };
 
 using Action = HistoryCommandLine::Action;
@@ -28,6 +29,8 @@ using V = HistoryVerb;
 const LineCase kLines[] = {
     {"nothing is the list", {}, Action::Run, V::List, {}, ".", {}, ""},
     {"list", {"list"}, Action::Run, V::List, {}, ".", {}, ""},
+    {"list with names", {"list", "--names"}, Action::Run, V::List, {}, ".", {}, "", true},
+    {"names before the verb", {"--names", "-C/p"}, Action::Run, V::List, {}, "/p", {}, "", true},
     {"directory before the verb", {"-C", "/p", "show"}, Action::Run, V::Show, {}, "/p", {}, ""},
     {"directory joined", {"-C/p", "undo"}, Action::Run, V::Undo, {}, "/p", {}, ""},
     {"directory after the verb",
@@ -132,6 +135,14 @@ const LineCase kLines[] = {
      ".",
      {},
      "--team is for correct"},
+    {"names outside list",
+     {"show", "--names"},
+     Action::Refuse,
+     V::List,
+     {},
+     ".",
+     {},
+     "--names is for list"},
 };
 
 class HistoryCommandLineTest : public ::testing::TestWithParam<LineCase> {};
@@ -146,6 +157,7 @@ TEST_P(HistoryCommandLineTest, ReadsAsExpected) {
   EXPECT_EQ(line.request.operands, c.operands);
   EXPECT_EQ(line.request.directory, c.directory);
   EXPECT_EQ(line.request.team, c.team);
+  EXPECT_EQ(line.request.names, c.names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, HistoryCommandLineTest, ::testing::ValuesIn(kLines), NamedByWhat());

@@ -199,7 +199,7 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertRegex(lines[2], r"^Since 1, \S+-0001 \(.*\):$")
         self.assertEqual(lines[3:5], [
             "Players:",
-            "  Bo Orr (TOR)                          Asst +1                     +1 points"])
+            "  Bo Orr (TOR)                          Asst +1                     +1 point"])
         self.assertEqual(lines[7:], [
             "  Al                              2     23      1     24   up 1",
             "  Cy                              1     24      1     24   same",

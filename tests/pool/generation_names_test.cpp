@@ -102,13 +102,39 @@ TEST(GenerationNotes, ATextThatIsNotAWholeNoteIsRefused) {
       "kind: update\n",                                      // no fingerprints
       fingerprints,                                          // no kind
       "kind: update\n" + fingerprints.substr(0, 40) + "\n",  // two fingerprints only
-      "kind: upgrade\n" + fingerprints,
-      "kind: update\n" + fingerprints + "colour: red\n",
+      "kind: \n" + fingerprints,                             // a kind without its word
+      "kind: update\n" + fingerprints + "colour\n",          // not a key and its value
       "kind: update\n" + fingerprints.substr(0, fingerprints.size() - 1),  // cut short
       "kind: update\n" + std::string("fingerprints: 0123456789ABCDEF 0000000000000000 "
                                      "ffffffffffffffff 000000000000002a\n"),
   };
   for (const std::string& text : texts) EXPECT_FALSE(ParseNote(text)) << text;
+}
+
+// A later build may keep generations of a kind of its own and note more of them: this one
+// reads such a note, shows the kind by its word and passes over what it does not know.
+TEST(GenerationNotes, ALaterBuildsKindAndKeysAreRead) {
+  const std::string text =
+      "kind: import\n"
+      "source: league.csv\n"
+      "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\n"
+      "change: Ann Lee (TOR): goals 10 -> 11\n"
+      "colour: red\n";
+  const std::optional<GenerationNote> note = ParseNote(text);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->kind, GenerationKind::Unknown);
+  EXPECT_EQ(KindWordOf(*note), "import");
+  EXPECT_EQ(note->fingerprints[3], 42u);
+  EXPECT_EQ(note->changes, std::vector<std::string>{"Ann Lee (TOR): goals 10 -> 11"});
+  EXPECT_EQ(NoteText(*note),
+            "kind: import\n"
+            "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff "
+            "000000000000002a\n"
+            "change: Ann Lee (TOR): goals 10 -> 11\n");
+  EXPECT_EQ(ParseNote(NoteText(*note)), note);
+  GenerationNote known;
+  known.kind = GenerationKind::Update;
+  EXPECT_EQ(KindWordOf(known), "update");
 }
 
 }  // namespace

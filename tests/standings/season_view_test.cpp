@@ -8,11 +8,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "pool/generations.h"
 #include "pool/pool_files.h"
 #include "tests/pool/pool_test_support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -94,6 +98,76 @@ TEST_F(SeasonViewTest, SinceAGenerationAskedForByNumberOrName) {
   EXPECT_EQ(damaged.problem, SeasonViewResult::Problem::DamagedGeneration);
   EXPECT_EQ(damaged.text,
             "generation " + first + " is damaged: its files do not match its fingerprints");
+}
+
+// The movement by default: since the standings before the latest step of the season (a
+// setup, an update, a save), so that the repairs made after it count with it.
+struct StepCase {
+  const char* what;
+  std::vector<std::pair<GenerationKind, int>> season;  // each save's kind and Bob's lead
+  std::optional<int> gained;                           // Bob's, since the one compared with
+  std::string since;  // the start of the line naming it: "the update of "
+};
+
+using K = GenerationKind;
+
+const StepCase kStepCases[] = {
+    {"an update after a setup", {{K::Setup, -5}, {K::Update, 3}}, 8, "the setup of "},
+    {"a correction after an update counts with it",
+     {{K::Setup, -5}, {K::Update, -2}, {K::Correction, 3}},
+     8,
+     "the setup of "},
+    {"a restore and a correction after an update",
+     {{K::Setup, -5}, {K::Update, -2}, {K::Restore, 1}, {K::Correction, 3}},
+     8,
+     "the setup of "},
+    {"an update after a correction starts from it",
+     {{K::Setup, -5}, {K::Update, -2}, {K::Correction, 0}, {K::Update, 3}},
+     3,
+     "the correction of "},
+    {"an undo after the save of a closed window",
+     {{K::Setup, -5}, {K::Update, -2}, {K::Saved, -1}, {K::Undo, 3}},
+     5,
+     "the update of "},
+    {"a correction after a pool found", {{K::Found, -5}, {K::Correction, 2}}, std::nullopt, ""},
+    {"corrections after a setup have nothing before it",
+     {{K::Setup, -5}, {K::Correction, 2}, {K::Correction, 3}},
+     std::nullopt,
+     ""},
+};
+
+class LatestStepTest : public SeasonViewTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(LatestStepTest, TheMovementIsSinceTheStandingsBeforeIt) {
+  const StepCase& c = GetParam();
+  for (const auto& [kind, lead] : c.season) SaveAs(WithLead(lead), kind);
+  const SeasonViewResult result = ViewOfSeason(WithLead(c.season.back().second), std::nullopt);
+  EXPECT_EQ(result.problem, SeasonViewResult::Problem::None);
+  ASSERT_EQ(result.view.movement.has_value(), c.gained.has_value());
+  if (!c.gained) return;
+  EXPECT_EQ((*result.view.movement)[2].Gained(), *c.gained);
+  EXPECT_TRUE(result.view.sinceLine.starts_with(c.since)) << result.view.sinceLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, LatestStepTest, ::testing::ValuesIn(kStepCases), NamedByWhat());
+
+// A generation of a later build, of a kind this one does not know, is a step all the same.
+TEST_F(SeasonViewTest, AKindOfALaterBuildIsAStep) {
+  SaveAs(WithLead(-5), GenerationKind::Setup);
+  SaveAs(WithLead(-2), GenerationKind::Update);
+  SaveAs(WithLead(1), GenerationKind::Update);
+  SaveAs(WithLead(3), GenerationKind::Correction);
+  const std::vector<StoredGeneration> season = *ListSeason(RealFileOps());
+  const std::string note = "history/" + season[2].name + "/generation.txt";
+  Bytes text = ReadWholeFile(note);
+  const std::string import = "kind: import";
+  std::string rewritten(text.begin(), text.end());
+  rewritten.replace(0, rewritten.find('\n'), import);
+  WriteWholeFile(note, Bytes(rewritten.begin(), rewritten.end()));
+  const SeasonViewResult result = ViewOfSeason(WithLead(3), std::nullopt);
+  ASSERT_TRUE(result.view.movement);
+  EXPECT_EQ((*result.view.movement)[2].Gained(), 5);
+  EXPECT_EQ(result.view.sinceLine, "the update of " + LocalSaveTime(season[1].parsed.seconds));
 }
 
 }  // namespace

@@ -90,6 +90,22 @@ class SeasonTest(unittest.TestCase):
                                 ("2", "Al", "10", "down 1", "0"),
                                 ("2", "Cy", "10", "same", "5")])
 
+    def test_corrections_after_an_update_count_with_it(self):
+        # A league correction and an undo after the newest update: the movement is still
+        # since the standings before that update, the corrections counted with it.
+        corrected = [("Al", 13), ("Bo", 12), ("Cy", 4)]
+        keep_generation(self.folder, "20261230T090000.000Z-0004", "correction",
+                        [("Al", 10), ("Bo", 12), ("Cy", 4)])
+        keep_generation(self.folder, "20261230T091500.000Z-0005", "undo", corrected)
+        pool_with_totals(self.folder, corrected)
+        dom, rows = self.page()
+        self.assertIn("Standings after the undo of 30 Dec 2026, 09:15.", dom)
+        self.assertIn("Change and Gained: since the update of 22 Dec 2026, 21:40.", dom)
+        # Before: Al 10 (1), Bo 5 (2), Cy 5 (2); now Al 13 (1), Bo 12 (2), Cy 4 (3).
+        self.assertEqual(rows, [("1", "Al", "13", "same", "3"),
+                                ("2", "Bo", "12", "same", "7"),
+                                ("3", "Cy", "4", "down 1", "-1")])
+
     def test_since_another_generation_by_its_number_or_its_name(self):
         for since in ("1", SEASON[0][0]):
             with self.subTest(since=since):

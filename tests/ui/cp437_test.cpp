@@ -52,4 +52,22 @@ TEST(Cp437Test, AppendsGlyphsAsUtf8OrAscii) {
   EXPECT_EQ(out, "Ae-");
 }
 
+TEST(Cp437Test, ReadsTheGlyphsBackAsTheirBytes) {
+  for (int glyph = 1; glyph < 256; ++glyph) {
+    const std::string byte(1, static_cast<char>(glyph));
+    EXPECT_EQ(Cp437FromUtf8(Utf8FromCp437(byte)), byte) << glyph;
+  }
+  EXPECT_EQ(Cp437FromUtf8("J\u00e4\u00e4skel\u00e4inen"), "J\x84\x84skel\x84inen");
+  EXPECT_EQ(Cp437FromUtf8(" "), " ");  // the blank is byte 32, never byte 0
+  EXPECT_EQ(Cp437FromUtf8(""), "");
+  const char* const withoutGlyphs[] = {
+      "\u4e2d",     // a character the code page lacks
+      "a\x1b",      // a control character: its byte is shown as a glyph of its own
+      "\xc3",       // cut short
+      "\xe9t\xe9",  // Latin-1, not UTF-8
+      "\xc0\xa0",   // an overlong blank
+  };
+  for (const char* text : withoutGlyphs) EXPECT_FALSE(Cp437FromUtf8(text)) << text;
+}
+
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+// Reading UTF-8 a character at a time, strictly: what comes from outside is taken for a
+// character only when it is one.
+
+#include <cstddef>
+#include <string_view>
+
+// The length of the valid UTF-8 character at the start of text, with its code point in
+// point; 0 when the first byte starts none (a stray continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short) or text is empty.
+size_t Utf8CharacterAt(std::string_view text, char32_t& point);
