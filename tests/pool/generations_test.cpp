@@ -219,11 +219,24 @@ TEST_F(GenerationStoreTest, APoolWhoseGenerationWasSpoiltIsKeptAgainBeforeTheNex
   EXPECT_TRUE(FilesOfGeneration("history", season[3].name) == FilesOf(Step(3)));
 }
 
-// The calls a save makes after its pool is in place, that is those of the keeping.
-int FirstKeepingCall(const std::vector<LoggedCall>& log) {
+// The number of the call that puts the save's commit marker in place.
+int CommitCall(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
+    if (log[i].call == FileCall::Rename && log[i].name == "PLX.COMMIT.new")
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The calls of the history from `after` on.
+int FirstHistoryCall(const std::vector<LoggedCall>& log, int after = 0) {
+  for (size_t i = after; i < log.size(); ++i)
     if (log[i].name.starts_with("history")) return static_cast<int>(i) + 1;
   return 0;
+}
+
+// The calls a save makes after its commit point, that is those of keeping what it saved.
+int FirstKeepingCall(const std::vector<LoggedCall>& log) {
+  return FirstHistoryCall(log, CommitCall(log));
 }
 
 // Stopped after any call of the keeping, or with any write failing as on a full disk,
