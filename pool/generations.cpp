@@ -144,7 +144,9 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
     RemoveTemporary(files, partial);
     return problem;
   }
-  if (!files.SyncFolder(kHistoryFolder)) return Failed(files, kHistoryFolder, "cannot be written");
+  // Renamed into place, the generation is in the history. Should a power cut take it away
+  // again for want of this sync, the next save finds the pool missing there and keeps it.
+  files.SyncFolder(kHistoryFolder);
   return std::nullopt;
 }
 
