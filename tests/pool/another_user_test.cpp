@@ -138,10 +138,9 @@ TEST_F(AnotherUserTest, TheHistoryShowsNoOneWhatThePoolFilesDoNot) {
 // fails before anything is written. The superuser, whom no mode holds back, saves.
 TEST_F(AnotherUserTest, AWriteProtectedPoolFileIsNotReplaced) {
   if (geteuid() == 0) {
-    for (const fs::path name :
-         {fs::path("."), fs::path(kPoolFileNames[0]), fs::path(kPoolFileNames[1]),
-          fs::path(kPoolFileNames[2]), fs::path(kPoolFileNames[3])})
-      ASSERT_EQ(chown(name.c_str(), kNobody, kNobody), 0);
+    // The folder and its files the other user's own.
+    ASSERT_EQ(chown(".", kNobody, kNobody), 0);
+    for (const char* part : kPoolFileNames) ASSERT_EQ(chown(part, kNobody, kNobody), 0);
   } else {
     fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
   }
