@@ -99,7 +99,8 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
   request.kind = kind;
   request.changes = changes;
   request.onlyOver = madeFrom;
-  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request)) {
+  KeptGenerations kept;
+  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request, &kept)) {
     case SaveOutcome::Saved:
       break;
     case SaveOutcome::Changed:
@@ -111,20 +112,35 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
                       kHistoryNoUsablePool);
   }
   for (const std::string& change : changes) Say(change + "\n");
-  const std::optional<std::vector<StoredGeneration>> season = ListSeason(TheFileOps());
-  if (season && !season->empty() && season->back().note &&
-      season->back().note->fingerprints == FingerprintsOfPool(thePool)) {
-    Say("Saved; kept as generation " + std::to_string(season->back().parsed.sequence) + ", " +
-        season->back().name + ".\n");
-    return kHistoryDone;
-  }
-  Say("Saved; its generation could not be kept now: the next save keeps it.\n");
+  if (kept.whyReplacedNot)
+    Say("The pool it replaced, which the history did not hold, could not be kept: " +
+        SafeText(kept.whyReplacedNot->Text()) + ".\n");
+  if (kept.saved)
+    Say("Saved; kept as generation " + std::to_string(kept.saved->parsed.sequence) + ", " +
+        kept.saved->name + ".\n");
+  else
+    Say("Saved; its generation could not be kept: " + SafeText(kept.whySavedNot->Text()) + ".\n");
   return kHistoryDone;
 }
 
 // Fitted to the terminal it is shown on; whole where a script may read it.
 ListLayout LayoutOf(const HistoryRequest& request) {
   return !request.names && StandardOutputIsATerminal() ? ListLayout::Fitted : ListLayout::Whole;
+}
+
+// When the live pool is not the season's newest generation, a line that says so, and what
+// keeps a save from keeping it when a try of what a save would do tells.
+std::string NotKeptLine(const Season& season) {
+  PoolState live;
+  if (ReadPoolWithoutWriting(live) != SavedPool::Read) return {};
+  const SeasonEntry& newest = season.back();
+  if (newest.generation.note && newest.generation.note->fingerprints == FingerprintsOfPool(live))
+    return {};
+  const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
+  return "The pool on disk is not kept in the history: nothing was kept since generation " +
+         std::to_string(newest.generation.parsed.sequence) + " (" + SavedAt(newest) + ")" +
+         (problem ? "; a save cannot keep it now: " + SafeText(problem->Text()) + ".\n"
+                  : "; the next save keeps it first.\n");
 }
 
 int List(const HistoryRequest& request) {
@@ -135,10 +151,14 @@ int List(const HistoryRequest& request) {
     PoolState pool;
     if (ReadPoolWithoutWriting(pool) == SavedPool::Absent)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
-    Say("No generation is kept here yet: the next save of the pool keeps the first.\n");
+    const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
+    Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
+                      SafeText(problem->Text()) + ".\n"
+                : "No generation is kept here yet: the next save of the pool keeps the first.\n");
     return kHistoryDone;
   }
   Say(SeasonList(*season, LayoutOf(request)));
+  Say(NotKeptLine(*season));
   return kHistoryDone;
 }
 

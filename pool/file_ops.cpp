@@ -28,33 +28,46 @@ int OpenRegularFile(const std::string& name, int flags) {
       [&] { return open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
   if (file < 0) return -1;
   struct stat facts;
-  if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode)) return file;
+  const bool told = fstat(file, &facts) == 0;
+  if (told && S_ISREG(facts.st_mode)) return file;
+  const int error = !told ? errno : S_ISDIR(facts.st_mode) ? EISDIR : EINVAL;
   close(file);
+  errno = error;
   return kNotARegularFile;
 }
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 class RealFiles : public FileOps {
  public:
   Presence Find(const std::string& name) override {
     if (access(name.c_str(), F_OK) == 0) return Presence::Present;
+    NoteError(errno);
     return errno == ENOENT ? Presence::Absent : Presence::Unknown;
   }
 
-  int OpenForReading(const std::string& name) override { return OpenRegularFile(name, O_RDONLY); }
+  int OpenForReading(const std::string& name) override {
+    return Noted(OpenRegularFile(name, O_RDONLY));
+  }
 
   // Only ever a new file: whatever someone left under the name, a link to another file
   // among them, is not written through.
   int Create(const std::string& name) override {
-    return RetryInterrupted([&] {
+    return Noted(RetryInterrupted([&] {
       return open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                   0666);
-    });
+    }));
+  }
+
+  // The effective user's rights, as an open decides them.
+  bool MayWrite(const std::string& name) override {
+    return Succeeded(faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT);
   }
 
   bool CopyPermissions(const std::string& model, int file) override {
     struct stat facts;
-    if (stat(model.c_str(), &facts) != 0) return errno == ENOENT;
-    return fchmod(file, facts.st_mode & 0777) == 0;
+    if (stat(model.c_str(), &facts) != 0) return Succeeded(errno == ENOENT);
+    return Succeeded(fchmod(file, facts.st_mode & 0777) == 0);
   }
 
   long Read(int file, std::span<uint8_t> data) override {
@@ -62,7 +75,7 @@ class RealFiles : public FileOps {
     while (done < data.size()) {
       const ssize_t got =
           RetryInterrupted([&] { return read(file, data.data() + done, data.size() - done); });
-      if (got < 0) return -1;
+      if (got < 0) return Noted(-1);
       if (got == 0) break;
       done += static_cast<size_t>(got);
     }
@@ -74,32 +87,33 @@ class RealFiles : public FileOps {
     while (done < data.size()) {
       const ssize_t put =
           RetryInterrupted([&] { return write(file, data.data() + done, data.size() - done); });
-      if (put <= 0) return false;
+      if (put == 0) errno = EIO;  // nothing written, and nothing to say why
+      if (put <= 0) return Succeeded(false);
       done += static_cast<size_t>(put);
     }
     return true;
   }
 
   bool Sync(int file) override {
-    return RetryInterrupted([&] { return fsync(file); }) == 0;
+    return Succeeded(RetryInterrupted([&] { return fsync(file); }) == 0);
   }
 
   // A close is not retried: the descriptor is gone whatever close reports.
-  bool Close(int file) override { return close(file) == 0; }
+  bool Close(int file) override { return Succeeded(close(file) == 0); }
 
   bool Rename(const std::string& from, const std::string& to) override {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return Succeeded(std::rename(from.c_str(), to.c_str()) == 0);
   }
 
   bool Remove(const std::string& name) override {
-    return unlink(name.c_str()) == 0 || errno == ENOENT;
+    return Succeeded(unlink(name.c_str()) == 0 || errno == ENOENT);
   }
 
   bool SyncDirectory() override { return SyncFolder("."); }
 
   bool Identify(const std::string& name, FileIdentity& identity) override {
     struct stat facts;
-    if (lstat(name.c_str(), &facts) != 0) return false;
+    if (lstat(name.c_str(), &facts) != 0) return Succeeded(false);
     identity = {static_cast<uint64_t>(facts.st_dev), static_cast<uint64_t>(facts.st_ino),
                 static_cast<int64_t>(facts.st_size),
                 static_cast<int64_t>(facts.st_mtim.tv_sec) * 1000000000 + facts.st_mtim.tv_nsec};
@@ -113,11 +127,14 @@ class RealFiles : public FileOps {
   int OpenLockFile(const std::string& name) override {
     const int file = OpenRegularFile(name, O_RDWR | O_CREAT | O_NOFOLLOW);
     if (file >= 0) return file;
+    NoteError(errno);
     if (file == kNotARegularFile) return -1;
     const bool notWritable = errno == EACCES || errno == EROFS || errno == EPERM;
     const int forReading = OpenRegularFile(name, O_RDONLY | O_NOFOLLOW);
     if (forReading >= 0) return forReading;
-    return notWritable && errno == ENOENT ? kDirectoryNotWritable : -1;
+    if (notWritable && errno == ENOENT) return kDirectoryNotWritable;
+    NoteError(errno);
+    return -1;
   }
 
   LockAttempt TryLock(int file) override { return TryFlock(file, LOCK_EX); }
@@ -130,10 +147,74 @@ class RealFiles : public FileOps {
     }
   }
 
+  // The umask takes its bits off the mode given.
+  bool MakeFolder(const std::string& name) override {
+    struct stat here;
+    if (stat(".", &here) != 0) return Succeeded(false);
+    return Succeeded(mkdir(name.c_str(), here.st_mode & 0777) == 0);
+  }
+
+  bool ListFolder(const std::string& name, std::vector<std::string>& names) override {
+    const int folder = OpenFolder(name);
+    if (folder < 0) return false;
+    const bool listed = ListOpenFolder(folder, names);
+    close(folder);
+    return listed;
+  }
+
+  bool SyncFolder(const std::string& name) override {
+    const int folder = Noted(open(name.c_str(), kFolderFlags));
+    if (folder < 0) return false;
+    const bool synced = Sync(folder);
+    return Close(folder) && synced;
+  }
+
+  int OpenFolder(const std::string& name) override { return OpenFolderIn(AT_FDCWD, name); }
+
+  // A link to a folder is refused as no folder (ENOTDIR); it is told apart by its error.
+  int OpenFolderIn(int folder, const std::string& name) override {
+    const int opened = RetryInterrupted([&] { return openat(folder, name.c_str(), kFolderFlags); });
+    struct stat facts;
+    if (opened < 0 && errno == ENOTDIR &&
+        fstatat(folder, name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(facts.st_mode))
+      errno = ELOOP;
+    return Noted(opened);
+  }
+
+  // Through a handle of its own, since closedir closes the one it was given.
+  bool ListOpenFolder(int folder, std::vector<std::string>& names) override {
+    const int own = Noted(openat(folder, ".", kFolderFlags));
+    if (own < 0) return false;
+    DIR* listing = fdopendir(own);
+    if (listing == nullptr) {
+      NoteError(errno);
+      close(own);
+      return false;
+    }
+    names.clear();
+    errno = 0;
+    while (const dirent* entry = readdir(listing)) {
+      const std::string_view entryName = entry->d_name;
+      if (entryName != "." && entryName != "..") names.emplace_back(entryName);
+    }
+    const bool complete = Succeeded(errno == 0);
+    closedir(listing);
+    return complete;
+  }
+
+  bool RemoveIn(int folder, const std::string& name) override {
+    return Succeeded(unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT);
+  }
+
+  bool RemoveFolderIn(int folder, const std::string& name) override {
+    return Succeeded(unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+  }
+
  private:
-  static LockAttempt TryFlock(int file, int kind) {
+  LockAttempt TryFlock(int file, int kind) {
     if (RetryInterrupted([&] { return flock(file, kind | LOCK_NB); }) == 0)
       return LockAttempt::Taken;
+    NoteError(errno);
     switch (errno) {
       case EWOULDBLOCK:
         return LockAttempt::Busy;
@@ -148,32 +229,15 @@ class RealFiles : public FileOps {
     }
   }
 
-  // With the permissions of any new folder (0777 less the umask).
-  bool MakeFolder(const std::string& name) override { return mkdir(name.c_str(), 0777) == 0; }
-
-  bool ListFolder(const std::string& name, std::vector<std::string>& names) override {
-    DIR* folder = opendir(name.c_str());
-    if (folder == nullptr) return false;
-    names.clear();
-    errno = 0;
-    while (const dirent* entry = readdir(folder)) {
-      const std::string_view entryName = entry->d_name;
-      if (entryName != "." && entryName != "..") names.emplace_back(entryName);
-    }
-    const bool complete = errno == 0;
-    closedir(folder);
-    return complete;
+  // The outcome of a call, its error noted when it failed (errno is still the call's).
+  bool Succeeded(bool done) {
+    if (!done) NoteError(errno);
+    return done;
   }
-
-  bool RemoveFolder(const std::string& name) override {
-    return rmdir(name.c_str()) == 0 || errno == ENOENT;
-  }
-
-  bool SyncFolder(const std::string& name) override {
-    const int folder = open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const bool synced = Sync(folder);
-    return Close(folder) && synced;
+  template <typename Result>
+  Result Noted(Result result) {
+    if (result < 0) NoteError(errno);
+    return result;
   }
 };
 

@@ -43,6 +43,11 @@ class FileOps {
  public:
   virtual ~FileOps() = default;
 
+  // The error (an errno value) of the latest call that failed, kept here as the call left
+  // it: errno itself changes with whatever runs after the failure, a cleanup included, and
+  // what a failure is reported as must be the call's own reason.
+  int LastError() const { return lastError_; }
+
   virtual Presence Find(const std::string& name) = 0;
   // A handle for reading the regular file, kNotARegularFile, or -1 when it cannot be
   // opened. Never waits.
@@ -50,6 +55,9 @@ class FileOps {
   // Creates a new regular file with the permissions of any new file (0666 less the
   // umask); -1 when that fails, also when the name is taken, be it by a symbolic link.
   virtual int Create(const std::string& name) = 0;
+  // Whether this user could open the file for writing, as the system would decide it (so
+  // the superuser may); true when there is no such file.
+  virtual bool MayWrite(const std::string& name) = 0;
   // Gives the file the permission bits of the file `model`; nothing to do when there is
   // no `model`.
   virtual bool CopyPermissions(const std::string& model, int file) = 0;
@@ -84,16 +92,40 @@ class FileOps {
   virtual void Pause(int milliseconds) = 0;
 
   // Folders, for the history of the pool kept beside its files. Names are relative to
-  // the current directory, like the files' names.
-  // Creates a new folder; false when that fails, also when the name is taken.
+  // the current directory, like the files' names; a symbolic link is never taken for the
+  // folder it leads to.
+  // Creates a new folder with the permissions of any new folder (0777 less the umask) that
+  // the current directory, the pool's folder, also has: what is kept beside the pool is
+  // open to no one the pool's folder is closed to. False when that fails, also when the
+  // name is taken.
   virtual bool MakeFolder(const std::string& name) = 0;
   // The names in the folder (without "." and ".."), in no order; false when it cannot
   // be listed.
   virtual bool ListFolder(const std::string& name, std::vector<std::string>& names) = 0;
-  // Removes an empty folder; true when it is gone afterwards, also when it was never there.
-  virtual bool RemoveFolder(const std::string& name) = 0;
   // Waits until the names created, renamed or removed in the folder are on the disk.
   virtual bool SyncFolder(const std::string& name) = 0;
+
+  // The same, for what is done inside one folder through a handle on it, so that nothing
+  // done there reaches outside it, whatever is renamed or linked meanwhile.
+  // A handle on the folder, which must be a folder itself and not a symbolic link; -1
+  // otherwise (the error ELOOP for a link, ENOTDIR for anything else but a folder).
+  virtual int OpenFolder(const std::string& name) = 0;
+  // The same for a name inside the folder of a handle.
+  virtual int OpenFolderIn(int folder, const std::string& name) = 0;
+  // ListFolder for the folder of a handle.
+  virtual bool ListOpenFolder(int folder, std::vector<std::string>& names) = 0;
+  // Removes the name from the folder of a handle when it is anything but a folder (a
+  // symbolic link is removed itself); true when it is gone, also when it was never there.
+  virtual bool RemoveIn(int folder, const std::string& name) = 0;
+  // Removes an empty folder from the folder of a handle; true when it is gone, also when
+  // it was never there.
+  virtual bool RemoveFolderIn(int folder, const std::string& name) = 0;
+
+ protected:
+  void NoteError(int error) { lastError_ = error; }
+
+ private:
+  int lastError_ = 0;
 };
 
 // The calls in use; the real ones until UseFileOps chooses others.

@@ -18,6 +18,10 @@ struct GenerationName {
   int sequence = 0;  // from 1 in each season
 };
 
+// The largest sequence a name holds: nine digits, so that it fits an int.
+inline constexpr int kLastSequence = 999'999'999;
+
+// A sequence from 1 to kLastSequence.
 std::string NameOfGeneration(SaveTime time, int sequence);
 // Only a name made by NameOfGeneration; nothing else in the history folder is one.
 std::optional<GenerationName> ParseGenerationName(std::string_view name);

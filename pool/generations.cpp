@@ -1,11 +1,15 @@
 #include "pool/generations.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 
+#include "pool/pool_lock.h"
 #include "pool/save_protocol.h"
 
 namespace {
@@ -33,10 +37,19 @@ std::optional<Bytes> ReadUpTo(FileOps& files, const std::string& name, size_t li
   return Bytes(room.get(), room.get() + got);
 }
 
-bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes) {
+// The problem of the call that just failed.
+KeepProblem Failed(FileOps& files, std::string name, std::string failed) {
+  return {std::move(name), std::move(failed), files.LastError()};
+}
+
+// A copy of a pool file takes the live file's permissions: the history shows no one what
+// the pool files do not.
+bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes,
+                  const char* model) {
   const int handle = files.Create(name);
   if (handle < 0) return false;
-  const bool written = files.Write(handle, bytes) && files.Sync(handle);
+  const bool written =
+      files.CopyPermissions(model, handle) && files.Write(handle, bytes) && files.Sync(handle);
   return files.Close(handle) && written;
 }
 
@@ -44,22 +57,58 @@ bool IsPartial(std::string_view name) {
   return name.starts_with('.') && name.ends_with(kPartialEnding);
 }
 
-// A folder and what is in it, for the temporaries of generations never completed.
-bool RemoveWithContents(FileOps& files, const std::string& folder) {
+// A left temporary is the program's own only this deep: one folder of files.
+constexpr int kDeepestLeftOver = 8;
+
+// Removes `name` from the folder of the handle, whatever it is: a folder with all it holds,
+// anything else, a symbolic link among them, by its name alone. Nothing is followed, so
+// nothing outside the folder is touched, whatever a left-over holds or leads to. `shown`
+// is the name as the pool's folder sees it.
+std::optional<KeepProblem> RemoveLeftOver(FileOps& files, int folder, const std::string& name,
+                                          const std::string& shown, int depth = 0) {
+  const int inner = files.OpenFolderIn(folder, name);
+  if (inner < 0) {
+    switch (files.LastError()) {
+      case ENOENT:
+        return std::nullopt;
+      case ENOTDIR:  // a file, or something else that is no folder
+      case ELOOP:    // a symbolic link
+        if (files.RemoveIn(folder, name)) return std::nullopt;
+        break;
+    }
+    return Failed(files, shown, "cannot be removed");
+  }
   std::vector<std::string> names;
-  if (!files.ListFolder(folder, names)) return false;
-  bool removed = true;
-  for (const std::string& name : names) removed = files.Remove(folder + "/" + name) && removed;
-  return files.RemoveFolder(folder) && removed;
+  std::optional<KeepProblem> problem;
+  // Deeper than that, the folder is left as it is and its own removal says so.
+  if (depth < kDeepestLeftOver && !files.ListOpenFolder(inner, names))
+    problem = Failed(files, shown, "cannot be listed");
+  for (const std::string& each : names)
+    if (!problem) problem = RemoveLeftOver(files, inner, each, shown + "/" + each, depth + 1);
+  files.Close(inner);
+  if (!problem && !files.RemoveFolderIn(folder, name))
+    problem = Failed(files, shown, "cannot be removed");
+  return problem;
 }
 
-bool RemoveLeftTemporaries(FileOps& files) {
+std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history) {
   std::vector<std::string> names;
-  if (!files.ListFolder(kHistoryFolder, names)) return false;
-  bool removed = true;
+  if (!files.ListOpenFolder(history, names))
+    return Failed(files, kHistoryFolder, "cannot be listed");
   for (const std::string& name : names)
-    if (IsPartial(name)) removed = RemoveWithContents(files, InHistory(name)) && removed;
-  return removed;
+    if (IsPartial(name))
+      if (std::optional<KeepProblem> problem =
+              RemoveLeftOver(files, history, name, InHistory(name)))
+        return problem;
+  return std::nullopt;
+}
+
+// A temporary of the history removed, as a left-over is.
+void RemoveTemporary(FileOps& files, const std::string& name) {
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history < 0) return;
+  RemoveLeftOver(files, history, name, InHistory(name));
+  files.Close(history);
 }
 
 std::optional<GenerationNote> ReadNote(FileOps& files, const std::string& folder) {
@@ -69,24 +118,36 @@ std::optional<GenerationNote> ReadNote(FileOps& files, const std::string& folder
   return ParseNote(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-// The four files and the note under the temporary name, then the rename into place.
-bool WriteGeneration(FileOps& files, const std::string& name, const PoolImage& image,
-                     const GenerationNote& note) {
-  const std::string temporary = InHistory("." + name + std::string(kPartialEnding));
-  if (!files.MakeFolder(temporary)) return false;
+// The four files and the note under the temporary name, then the rename into place. The
+// note takes the first pool file's permissions.
+std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& name,
+                                           const PoolImage& image, const GenerationNote& note) {
+  const std::string partial = "." + name + std::string(kPartialEnding);
+  const std::string temporary = InHistory(partial);
+  if (!files.MakeFolder(temporary)) return Failed(files, temporary, "cannot be made");
   bool written = true;
   for (int part = 0; part < kPartCount && written; ++part)
-    written = WriteNewFile(files, temporary + "/" + kPartFileNames[part], image.Part(part));
+    written = WriteNewFile(files, temporary + "/" + kPartFileNames[part], image.Part(part),
+                           kPartFileNames[part]);
   const std::string text = NoteText(note);
   written = written &&
             WriteNewFile(files, temporary + "/" + kGenerationNoteName,
-                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size())) &&
-            files.SyncFolder(temporary) && files.Rename(temporary, InHistory(name));
-  if (!written) {
-    RemoveWithContents(files, temporary);
-    return false;
+                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         kPartFileNames[0]) &&
+            files.SyncFolder(temporary);
+  std::optional<KeepProblem> problem;
+  if (!written)
+    problem = Failed(files, temporary, "cannot be written");
+  else if (!files.Rename(temporary, InHistory(name)))
+    problem = Failed(files, temporary, "cannot be renamed into place");
+  if (problem) {
+    RemoveTemporary(files, partial);
+    return problem;
   }
-  return files.SyncFolder(kHistoryFolder);
+  // Renamed into place, the generation is in the history. Should a power cut take it away
+  // again for want of this sync, the next save finds the pool missing there and keeps it.
+  files.SyncFolder(kHistoryFolder);
+  return std::nullopt;
 }
 
 // The newest generation in the season that holds these files.
@@ -97,27 +158,42 @@ std::string GenerationHolding(const std::vector<StoredGeneration>& season,
   return {};
 }
 
-bool HistoryReady(FileOps& files) {
-  switch (files.Find(kHistoryFolder)) {
-    case Presence::Present:
-      return RemoveLeftTemporaries(files);
-    case Presence::Absent:
-      return files.MakeFolder(kHistoryFolder) && files.SyncDirectory();
-    case Presence::Unknown:
-      break;
+// The history folder there, with no left temporary in it. A history/ that is anything but
+// a folder of its own, a symbolic link to one among them, is not used.
+std::optional<KeepProblem> HistoryReady(FileOps& files) {
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history >= 0) {
+    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history);
+    files.Close(history);
+    return problem;
   }
-  return false;
+  switch (files.LastError()) {
+    case ENOENT:
+      if (files.MakeFolder(kHistoryFolder) && files.SyncDirectory()) return std::nullopt;
+      return Failed(files, kHistoryFolder, "cannot be made");
+    case ELOOP:
+      return KeepProblem{kHistoryFolder, "is a symbolic link, which is never followed"};
+    case ENOTDIR:
+      return KeepProblem{kHistoryFolder, "is not a folder"};
+  }
+  return Failed(files, kHistoryFolder, "cannot be opened");
 }
 
-// Keeps one generation at the end of the season; the season grows by it.
-bool Keep(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now,
-          const PoolImage& image, GenerationNote note) {
-  const int sequence = season.empty() ? 1 : season.back().parsed.sequence + 1;
-  const std::string name = NameOfGeneration(now, sequence);
+// Keeps one generation at the end of the season; the season grows by it. A name the
+// history could not read back is refused before anything is written.
+std::optional<KeepProblem> Keep(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now,
+                                const PoolImage& image, GenerationNote note) {
+  const int newest = season.empty() ? 0 : season.back().parsed.sequence;
+  if (newest >= kLastSequence)
+    return KeepProblem{InHistory(season.back().name), "holds the last number a season can have"};
+  const std::string name = NameOfGeneration(now, newest + 1);
+  const std::optional<GenerationName> parsed = ParseGenerationName(name);
+  if (!parsed) return KeepProblem{InHistory(name), "is not a name the history can read back"};
   note.fingerprints = FingerprintsOf(image);
-  if (!WriteGeneration(files, name, image, note)) return false;
-  season.push_back({name, *ParseGenerationName(name), note});
-  return true;
+  if (std::optional<KeepProblem> problem = WriteGeneration(files, name, image, note))
+    return problem;
+  season.push_back({name, *parsed, note});
+  return std::nullopt;
 }
 
 GenerationNote FoundNote() {
@@ -158,13 +234,15 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
 }
 
 // history/ moves aside whole and an empty one takes its place.
-bool StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now) {
-  if (season.empty()) return true;
-  if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)) ||
-      !files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
-    return false;
+std::optional<KeepProblem> StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season,
+                                          SaveTime now) {
+  if (season.empty()) return std::nullopt;
+  if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
+    return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
+  if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
+    return Failed(files, kHistoryFolder, "cannot be made");
   season.clear();
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -173,7 +251,7 @@ std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
   std::vector<StoredGeneration> season;
   std::vector<std::string> names;
   if (!files.ListFolder(kHistoryFolder, names))
-    return files.Find(kHistoryFolder) == Presence::Absent ? std::optional(season) : std::nullopt;
+    return files.LastError() == ENOENT ? std::optional(season) : std::nullopt;
   for (const std::string& name : names)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
       season.push_back({name, *parsed, std::nullopt});
@@ -234,37 +312,93 @@ void NoteLoadedPool(const PoolState& pool) {
 
 void ForgetLoadedPool() { loadedPool.reset(); }
 
-bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional<PoolImage>& before,
-                     const GenerationRequest& request, SaveTime now) {
-  const std::optional<PoolFingerprints> madeFrom = loadedPool;
-  // From now on the program holds what it saved, whatever becomes of the history.
-  loadedPool = FingerprintsOf(saved);
-  if (!HistoryReady(files)) return false;
-  std::optional<std::vector<StoredGeneration>> season = ListSeason(files);
-  if (!season) return false;
+std::string KeepProblem::Text() const {
+  std::string text = name.empty() ? failed : name + " " + failed;
+  if (error != 0) text += std::string(": ") + std::strerror(error);
+  return text;
+}
+
+GenerationKeeping::GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now)
+    : files_(files), request_(request), now_(now) {}
+
+bool GenerationKeeping::TimeLeft() {
+  if (!request_.keepOnlyBefore || std::chrono::steady_clock::now() < *request_.keepOnlyBefore)
+    return true;
+  if (!unusable_) unusable_ = KeepProblem{"", "no time was left to keep it"};
+  return false;
+}
+
+bool GenerationKeeping::Ready() {
+  if (unusable_) return false;
+  if (season_) return true;
+  unusable_ = HistoryReady(files_);
+  if (unusable_) return false;
+  season_ = ListSeason(files_);
+  if (!season_) unusable_ = Failed(files_, kHistoryFolder, "cannot be listed");
+  return season_.has_value();
+}
+
+void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
   // So is one whose newest generation was spoilt since: that copy is never put back.
+  if (!before || !TimeLeft() || !Ready()) return;
+  std::vector<StoredGeneration>& season = *season_;
   PoolImage newest;
-  const bool beforeIsNewest =
-      !season->empty() && season->back().note && before &&
-      season->back().note->fingerprints == FingerprintsOf(*before) &&
-      ReadGeneration(files, season->back(), newest) == GenerationRead::Whole;
-  if (before && !beforeIsNewest) {
-    // Nothing is compared across a setup, also one the history missed.
-    if (request.kind != GenerationKind::Setup && !season->empty() &&
-        OfAnotherSeason(files, season->back(), *before) && !StartNewSeason(files, *season, now))
-      return false;
-    if (!Keep(files, *season, now, *before, FoundNote())) return false;
+  if (!season.empty() && season.back().note &&
+      season.back().note->fingerprints == FingerprintsOf(*before) &&
+      ReadGeneration(files_, season.back(), newest) == GenerationRead::Whole)
+    return;
+  kept_.replacedNotInHistory = true;
+  // Nothing is compared across a setup, also one the history missed.
+  if (request_.kind != GenerationKind::Setup && !season.empty() &&
+      OfAnotherSeason(files_, season.back(), *before)) {
+    // Kept in the old season, it would be the one an undo there puts back.
+    unusable_ = StartNewSeason(files_, season, now_);
+    if (unusable_) {
+      kept_.whyReplacedNot = unusable_;
+      return;
+    }
   }
+  kept_.whyReplacedNot = Keep(files_, season, now_, *before, FoundNote());
+  if (!kept_.whyReplacedNot) kept_.replaced = season.back();
+}
+
+void GenerationKeeping::KeepSaved(const PoolImage& saved) {
+  const std::optional<PoolFingerprints> madeFrom = loadedPool;
+  // From now on the program holds what it saved, whatever becomes of the history.
+  loadedPool = FingerprintsOf(saved);
+  if (!TimeLeft() || !Ready()) {
+    kept_.whySavedNot = unusable_;
+    return;
+  }
+  std::vector<StoredGeneration>& season = *season_;
   GenerationNote note;
-  note.kind = request.kind;
-  note.changes = request.changes;
-  if (request.kind == GenerationKind::Setup) {
-    if (!StartNewSeason(files, *season, now)) return false;
+  note.kind = request_.kind;
+  note.changes = request_.changes;
+  if (request_.kind == GenerationKind::Setup) {
+    kept_.whySavedNot = StartNewSeason(files_, season, now_);
+    if (kept_.whySavedNot) return;
   } else if (madeFrom) {
-    note.loaded = GenerationHolding(*season, *madeFrom);
+    note.loaded = GenerationHolding(season, *madeFrom);
   }
-  return Keep(files, *season, now, saved, note);
+  kept_.whySavedNot = Keep(files_, season, now_, saved, note);
+  if (!kept_.whySavedNot) kept_.saved = season.back();
+}
+
+std::optional<KeepProblem> TryKeeping(FileOps& files) {
+  // A moment's wait: a save in progress holds the lock for milliseconds.
+  constexpr int kLockWaitMilliseconds = 1000;
+  const PoolLock lock(files, LockKind::Alone, {kLockWaitMilliseconds});
+  if (!lock.MayGoOn()) return std::nullopt;
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history < 0 && files.LastError() == ENOENT) return std::nullopt;
+  if (history >= 0) files.Close(history);
+  if (std::optional<KeepProblem> problem = HistoryReady(files)) return problem;
+  const std::string trial =
+      "." + TimeStamp(std::chrono::system_clock::now()) + "-trial" + std::string(kPartialEnding);
+  if (!files.MakeFolder(InHistory(trial))) return Failed(files, InHistory(trial), "cannot be made");
+  RemoveTemporary(files, trial);
+  return std::nullopt;
 }

@@ -81,11 +81,58 @@ void NoteLoadedPool(const PoolState& pool);
 // Nothing loaded, as at the start of a run.
 void ForgetLoadedPool();
 
-// Called after a save's commit point with the save's lock still held: `before` is the
-// pool the save replaced, if there was one. Keeps `before` first when it is not the
-// newest generation (kind found; after moving the season aside when its people, picks or
-// roster are not the season's), starts a new season when the save is a setup's, then
-// keeps `saved`. False when something could not be kept; the save stands either way,
-// and the next save keeps the pool it finds on disk.
-bool KeepGenerations(FileOps& files, const PoolImage& saved, const std::optional<PoolImage>& before,
-                     const GenerationRequest& request, SaveTime now);
+// Why the history could not keep a generation: what could not be done to which file or
+// folder, and the system's error for it.
+struct KeepProblem {
+  std::string name;    // relative to the pool's folder; empty when it is about no file
+  std::string failed;  // "cannot be made", "is a symbolic link, which is never followed"
+  int error = 0;       // an errno value; 0 when the words say it all
+  // "history/.x.partial cannot be removed: Permission denied"
+  std::string Text() const;
+};
+
+// What the keeping of one save did.
+struct KeptGenerations {
+  // The pool the save replaced was not the season's newest generation, so it was to be
+  // kept first, as found: `replaced` when it was, `whyReplacedNot` when not.
+  bool replacedNotInHistory = false;
+  std::optional<StoredGeneration> replaced;
+  std::optional<KeepProblem> whyReplacedNot;
+  // The saved pool's generation, or why there is none: one of the two after a save.
+  std::optional<StoredGeneration> saved;
+  std::optional<KeepProblem> whySavedNot;
+};
+
+// The history's part of one save, taken with the save's lock held, in this order: before
+// the commit point, the pool the save replaces is kept when it is not the newest
+// generation (kind found; after moving the season aside when its people, picks or roster
+// are not the season's), so that it is in the history before anything can lose it; after
+// the commit point, a setup starts a new season and the saved pool is kept. Whatever
+// cannot be kept, the save goes ahead and stands; the next save keeps the pool it finds.
+class GenerationKeeping {
+ public:
+  GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
+  // Before the commit, with the pool on disk, if there is one.
+  void KeepReplaced(const std::optional<PoolImage>& before);
+  // After the commit, with the pool now saved.
+  void KeepSaved(const PoolImage& saved);
+  const KeptGenerations& Kept() const { return kept_; }
+
+ private:
+  // The history made ready and the season listed, once; false when that cannot be done.
+  bool Ready();
+  // Whether keeping may still begin, by the request's deadline.
+  bool TimeLeft();
+
+  FileOps& files_;
+  const GenerationRequest& request_;
+  SaveTime now_;
+  std::optional<std::vector<StoredGeneration>> season_;
+  std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
+  KeptGenerations kept_;
+};
+
+// What a save would meet in the history now, tried as it would be tried under the pool's
+// lock (the left temporaries removed, a temporary made and removed again); none when all
+// went well or it cannot be told (the lock is busy, or there is no history yet).
+std::optional<KeepProblem> TryKeeping(FileOps& files);

@@ -86,7 +86,7 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
 }
 
 SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
-                          const GenerationRequest* keep) {
+                          const GenerationRequest* keep, KeptGenerations* kept) {
   FileOps& files = TheFileOps();
   const PoolLock lock(files, LockKind::Alone, wait);
   if (lock.State() == LockState::Busy) return SaveOutcome::Busy;
@@ -98,17 +98,23 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
   if (keep != nullptr && keep->onlyOver && (!before || FingerprintsOf(*before) != *keep->onlyOver))
     return SaveOutcome::Changed;
+  if (!MayReplacePoolFiles(files)) return SaveOutcome::Failed;
+  std::optional<GenerationKeeping> keeping;
+  if (keep != nullptr) {
+    keeping.emplace(files, *keep, std::chrono::system_clock::now());
+    keeping->KeepReplaced(before);
+  }
   PoolImage image;
   EncodePool(pool, image);
-  if (!WriteTemporaries(files, image) || !Commit(files)) {
+  const bool committed = WriteTemporaries(files, image) && Commit(files);
+  if (committed) {
+    // From here the new pool is the saved pool, and the lock is still held. Should
+    // putting the files in place fail now, the next load or save does it.
+    FinishCommittedSave(files);
+    if (keeping) keeping->KeepSaved(image);
+  } else {
     AbandonSave(files);
-    return SaveOutcome::Failed;
   }
-  // Committed: from here the new pool is the saved pool, and the lock is still held.
-  // Should putting the files in place fail now, the next load or save does it.
-  FinishCommittedSave(files);
-  if (keep != nullptr &&
-      (!keep->keepOnlyBefore || std::chrono::steady_clock::now() < *keep->keepOnlyBefore))
-    KeepGenerations(files, image, before, *keep, std::chrono::system_clock::now());
-  return SaveOutcome::Saved;
+  if (kept != nullptr && keeping) *kept = keeping->Kept();
+  return committed ? SaveOutcome::Saved : SaveOutcome::Failed;
 }

@@ -36,10 +36,12 @@ enum class SaveOutcome {
 };
 
 struct GenerationRequest;
+struct KeptGenerations;
 
-// Writes the pool as a new set of files replacing the old set. With `keep`, once the save
-// has happened, the saved pool is also kept in the history (pool/generations.h) as that
-// kind of save, the lock still held, unless its deadline has passed; what becomes of that
-// never changes the outcome.
+// Writes the pool as a new set of files replacing the old set; a pool file this user may
+// not write is a failure before anything is written. With `keep`, the history keeps the
+// pool replaced and the pool saved (pool/generations.h) as that kind of save, the lock
+// still held, unless its deadline has passed; `kept` then says what it kept. What becomes
+// of the history never changes the outcome.
 SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
-                          const GenerationRequest* keep = nullptr);
+                          const GenerationRequest* keep = nullptr, KeptGenerations* kept = nullptr);

@@ -38,7 +38,8 @@ void FingerprintsSideBySide(std::array<uint64_t, N>& hashes,
 // and the players) side by side over the length they share, and the rest of the players
 // of every image side by side.
 template <size_t N>
-std::array<PoolFingerprints, N> FingerprintsOfImages(const std::array<const PoolImage*, N>& images) {
+std::array<PoolFingerprints, N> FingerprintsOfImages(
+    const std::array<const PoolImage*, N>& images) {
   static_assert(kPartCount == 4 && kPartBytes[2] <= kPartBytes[3]);
   constexpr size_t kShared = kPartBytes[2];
   std::array<PoolFingerprints, N> fingerprints;
@@ -142,6 +143,12 @@ bool AbandonSave(FileOps& files) {
   for (const PoolFileNames& file : kPoolFiles)
     removed = files.Remove(file.temporaryName) && removed;
   return files.Remove(kNewCommitMarker) && removed;
+}
+
+bool MayReplacePoolFiles(FileOps& files) {
+  for (const PoolFileNames& file : kPoolFiles)
+    if (!files.MayWrite(file.name)) return false;
+  return true;
 }
 
 bool WriteTemporaries(FileOps& files, const PoolImage& image) {

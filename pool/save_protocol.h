@@ -59,6 +59,10 @@ PoolFingerprints FingerprintsOf(const PoolImage& image);
 // Those of two images, made together in little more than the time of one.
 std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const PoolImage& second);
 
+// Whether this user could write each of the four files that are there, as an open for
+// writing would decide it. A file that is write-protected is not replaced behind its
+// owner's back: the save fails before anything is written.
+bool MayReplacePoolFiles(FileOps& files);
 // Step 1 of a save, after AbandonSave: the four temporaries and the marker's temporary
 // written, synced and named on the disk.
 bool WriteTemporaries(FileOps& files, const PoolImage& image);

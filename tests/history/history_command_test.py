@@ -225,8 +225,8 @@ class HistoryCommandTest(unittest.TestCase):
             file.write("not a folder\n")
         code, out, err = run(self.folder, "eliminate", "BOS")
         self.assertEqual((code, err), (0, ""))
-        self.assertTrue(out.endswith("Saved; its generation could not be kept now: the next save "
-                                     "keeps it.\n"), out)
+        self.assertTrue(out.endswith("Saved; its generation could not be kept: history is not a "
+                                     "folder.\n"), out)
         self.players[1][3] = False
         model = tempfile.mkdtemp(prefix="pucktally-model-")
         self.addCleanup(shutil.rmtree, model)
@@ -238,6 +238,127 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertEqual([kind_of(self.folder, n) for n in names], ["found", "correction"])
         self.assertEqual(pool_bytes(os.path.join(self.folder, "history", names[0])),
                          pool_bytes(model), "the pool found on disk kept first")
+
+    def test_left_overs_of_any_shape_are_removed_without_following_a_link(self):
+        # What a copied folder or another user of a shared one may leave: links out of the
+        # history, a file, folders within folders. None is followed, all go.
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        outside = tempfile.mkdtemp(prefix="pucktally-outside-")
+        self.addCleanup(shutil.rmtree, outside)
+        with open(os.path.join(outside, "keep.txt"), "w") as file:
+            file.write("not the history's\n")
+        history = os.path.join(self.folder, "history")
+        os.symlink("..", os.path.join(history, ".a.partial"))
+        os.symlink(outside, os.path.join(history, ".b.partial"))
+        os.symlink(os.path.join(outside, "keep.txt"), os.path.join(history, ".c.partial"))
+        os.symlink("nowhere", os.path.join(history, ".d.partial"))
+        with open(os.path.join(history, ".junk.partial"), "w") as file:
+            file.write("junk\n")
+        os.makedirs(os.path.join(history, ".j.partial", "sub", "deeper"))
+        with open(os.path.join(history, ".j.partial", "sub", "file"), "w") as file:
+            file.write("junk\n")
+        os.symlink("../..", os.path.join(history, ".j.partial", "sub", "up"))
+        os.symlink(outside, os.path.join(history, ".j.partial", "out"))
+        outside_before, pool_before = snapshot(outside), pool_bytes(self.folder)
+        code, out, err = run(self.folder, "reinstate", "BOS")
+        self.assertEqual((code, err), (0, ""))
+        self.assertRegex(out, r"Saved; kept as generation 3, \S+-0003\.\n$")
+        self.assertEqual(snapshot(outside), outside_before)
+        self.assertNotEqual(pool_bytes(self.folder), pool_before)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         ["PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX", "PLX.LOCK", "history"])
+        self.assertEqual([n for n in os.listdir(history) if n.startswith(".")], [])
+        self.assertEqual(len(generations(self.folder)), 3)
+
+    def test_a_history_that_is_a_link_is_not_used_and_the_save_says_why(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        elsewhere = tempfile.mkdtemp(prefix="pucktally-elsewhere-")
+        self.addCleanup(shutil.rmtree, elsewhere)
+        os.rmdir(elsewhere)
+        os.rename(os.path.join(self.folder, "history"), elsewhere)
+        os.symlink(elsewhere, os.path.join(self.folder, "history"))
+        os.symlink("..", os.path.join(elsewhere, ".a.partial"))
+        before = snapshot(elsewhere)
+        code, out, err = run(self.folder, "reinstate", "BOS")
+        self.assertEqual((code, err), (0, ""))
+        self.assertTrue(out.endswith("Saved; its generation could not be kept: history is a "
+                                     "symbolic link, which is never followed.\n"), out)
+        self.assertEqual(snapshot(elsewhere), before)
+        self.players[1][3] = True
+        model = tempfile.mkdtemp(prefix="pucktally-model-")
+        self.addCleanup(shutil.rmtree, model)
+        self.write_model(model)
+        self.assertEqual(pool_bytes(self.folder), pool_bytes(model), "the save stands")
+
+    def test_a_history_this_user_cannot_write_is_told_by_every_save_and_by_list(self):
+        # As another user where the tests run as root, whose rights would write anyway; the
+        # pool's folder is that user's, its history someone else's.
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        history = os.path.join(self.folder, "history")
+        for root, folders, files in os.walk(history):  # the other user may read it
+            os.chmod(root, 0o755)
+            for name in files:
+                os.chmod(os.path.join(root, name), 0o644)
+        as_other = []
+        if os.geteuid() == 0:
+            nobody = 65534
+            for name in os.listdir(self.folder):
+                if name != "history":
+                    os.chown(os.path.join(self.folder, name), nobody, nobody)
+            os.chown(self.folder, nobody, nobody)
+            as_other = ["setpriv", f"--reuid={nobody}", f"--regid={nobody}", "--clear-groups", "--"]
+        else:
+            os.chmod(history, 0o555)
+            self.addCleanup(os.chmod, history, 0o755)
+        # The command where the other user may run it.
+        place = tempfile.mkdtemp(prefix="pucktally-command-")
+        self.addCleanup(shutil.rmtree, place)
+        os.chmod(place, 0o755)
+        command = shutil.copy(COMMAND, place)
+
+        def run_there(*arguments):
+            done = subprocess.run([*as_other, command, "-C", self.folder, *arguments],
+                                  capture_output=True, timeout=60, env={**os.environ, "TZ": "UTC"})
+            return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+        history_before = snapshot(history)
+        code, out, err = run_there("reinstate", "BOS")
+        self.assertEqual((code, err), (0, ""))
+        self.assertRegex(out, r"\nSaved; its generation could not be kept: history/\.\S+-0003"
+                              r"\.partial cannot be made: Permission denied\.\n$")
+        code, out, err = run_there("list")
+        self.assertEqual((code, err), (0, ""))
+        lines = out.splitlines()
+        self.assertEqual(len(lines), 3)
+        self.assertRegex(lines[2], r"^The pool on disk is not kept in the history: nothing was "
+                                   r"kept since generation 2 \(.+\); a save cannot keep it now: "
+                                   r"history/\.\S+\.partial cannot be made: Permission denied\.$")
+        # The undo puts back generation 2 over a pool the history lacks, and says that this
+        # pool could not be kept, not that it kept anything.
+        code, out, err = run_there("undo")
+        self.assertEqual((code, err), (0, ""))
+        self.assertNotIn("kept as generation", out)
+        self.assertRegex(out, r"\nThe pool it replaced, which the history did not hold, could "
+                              r"not be kept: history/\.\S+\.partial cannot be made: Permission "
+                              r"denied\.\nSaved; its generation could not be kept: history/\.\S+"
+                              r"\.partial cannot be made: Permission denied\.\n$")
+        self.assertEqual(snapshot(history), history_before)
+
+    def test_list_says_when_the_pool_on_disk_is_not_kept(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        self.assertEqual(len(run(self.folder, "list")[1].splitlines()), 2, "nothing to say")
+        self.players = copy.deepcopy(self.players)  # the counts' lists are shared with PLAYERS
+        self.players[1][3] = False
+        self.players[0][2][GOALS] = 9
+        self.players = model_points(self.players)
+        self.write_model()  # files copied in by hand
+        before = snapshot(self.folder)
+        code, out, err = run(self.folder, "list")
+        self.assertEqual((code, err), (0, ""))
+        self.assertRegex(out.splitlines()[-1], r"^The pool on disk is not kept in the history: "
+                                               r"nothing was kept since generation 2 \(.+\); the "
+                                               r"next save keeps it first\.$")
+        self.assertEqual(snapshot(self.folder).keys(), before.keys(), "the try leaves nothing")
 
     def test_a_live_file_written_in_place_changes_no_generation(self):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)

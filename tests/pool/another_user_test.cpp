@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pool/generations.h"
 #include "pool/pool_image.h"
 #include "pool/save_protocol.h"
 #include "tests/pool/pool_test_support.h"
@@ -67,13 +68,15 @@ class AnotherUserTest : public PoolFilesTest {
   }
 
   // What the loader prints, run as a user who cannot write the pool's directory.
-  std::string RunLoader(const char* mode) const {
+  std::string RunLoader(const char* mode, const std::string& folder = ".") const {
     const std::string asOther = geteuid() == 0 ? "setpriv --reuid=" + std::to_string(kNobody) +
                                                      " --regid=" + std::to_string(kNobody) +
                                                      " --clear-groups -- "
                                                : "";
     FILE* output = popen(
-        (asOther + (loaderDirectory_ / "load_here").string() + " " + mode + " 2>&1").c_str(), "r");
+        (asOther + (loaderDirectory_ / "load_here").string() + " " + mode + " " + folder + " 2>&1")
+            .c_str(),
+        "r");
     EXPECT_NE(output, nullptr);
     std::string text;
     char buffer[256];
@@ -99,6 +102,70 @@ TEST_F(AnotherUserTest, LoadsThePoolWritingNothing) {
 TEST_F(AnotherUserTest, AnUnfinishedSaveThereIsAReadError) {
   WriteWholeFile("PLX.COMMIT", Bytes(32, 0));
   EXPECT_EQ(RunLoader("load"), "Damaged\n");
+}
+
+fs::perms ModeOf(const fs::path& path) {
+  return fs::symlink_status(path).permissions() & fs::perms::mask;
+}
+
+// What the history keeps beside the pool shows no one what the pool files do not: the
+// copies take the files' modes, the generation's folder is no wider than the pool's.
+TEST_F(AnotherUserTest, TheHistoryShowsNoOneWhatThePoolFilesDoNot) {
+  const fs::perms privately = fs::perms::owner_read | fs::perms::owner_write;
+  for (const char* part : kPoolFileNames) fs::permissions(part, privately);
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  thePool.players[1].stats[StatCategory::Goals] = 4;
+  ASSERT_TRUE(WritePoolFilesInHistory(update));
+  std::vector<fs::path> generations;
+  for (const auto& entry : fs::directory_iterator("history")) generations.push_back(entry.path());
+  ASSERT_EQ(generations.size(), 2u) << "the pool found, then the one saved";
+  const fs::perms poolFolder = ModeOf(".");
+  EXPECT_EQ(ModeOf("history") & ~poolFolder, fs::perms::none);
+  for (const fs::path& generation : generations) {
+    SCOPED_TRACE(generation.string());
+    EXPECT_EQ(ModeOf(generation) & ~poolFolder, fs::perms::none);
+    for (const char* part : kPoolFileNames) EXPECT_EQ(ModeOf(generation / part), privately);
+    EXPECT_EQ(ModeOf(generation / "generation.txt"), privately);
+    if (geteuid() == 0) {
+      EXPECT_EQ(RunLoader("load", generation.string()).substr(0, 6), "NoPool")
+          << "another user reads none of the copies";
+    }
+  }
+}
+
+// A pool file write-protected in a folder its user may write is not replaced: the save
+// fails before anything is written. The superuser, whom no mode holds back, saves.
+TEST_F(AnotherUserTest, AWriteProtectedPoolFileIsNotReplaced) {
+  if (geteuid() == 0) {
+    // The folder and its files the other user's own.
+    ASSERT_EQ(chown(".", kNobody, kNobody), 0);
+    for (const char* part : kPoolFileNames) ASSERT_EQ(chown(part, kNobody, kNobody), 0);
+  } else {
+    fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
+  }
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (int protectedFile = 0; protectedFile < kPartCount; ++protectedFile) {
+    SCOPED_TRACE(kPoolFileNames[protectedFile]);
+    for (const char* part : kPoolFileNames)
+      fs::permissions(part, part == kPoolFileNames[protectedFile]
+                                ? readOnly
+                                : readOnly | fs::perms::owner_write);
+    struct stat before;
+    ASSERT_EQ(stat(kPoolFileNames[protectedFile], &before), 0);
+    const auto files = DirectorySnapshot();
+    EXPECT_EQ(RunLoader("save"), "Failed\n");
+    EXPECT_EQ(DirectorySnapshot(), files);
+    struct stat after;
+    ASSERT_EQ(stat(kPoolFileNames[protectedFile], &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, not a new one";
+  }
+  if (geteuid() == 0) {
+    thePool.players[1].stats[StatCategory::Goals] = 4;
+    EXPECT_TRUE(WritePoolFiles());
+    EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(thePool));
+    EXPECT_EQ(ModeOf(kPoolFileNames[kPartCount - 1]), readOnly) << "its mode kept";
+  }
 }
 
 }  // namespace

@@ -33,8 +33,13 @@ enum class FileCall {
   Pause,
   MakeFolder,
   ListFolder,
-  RemoveFolder,
-  SyncFolder
+  SyncFolder,
+  MayWrite,
+  OpenFolder,
+  OpenFolderIn,
+  ListOpenFolder,
+  RemoveIn,
+  RemoveFolderIn
 };
 
 struct LoggedCall {
@@ -74,13 +79,32 @@ class FaultyFileOps : public FileOps {
   void Pause(int milliseconds) override;
   bool MakeFolder(const std::string& name) override;
   bool ListFolder(const std::string& name, std::vector<std::string>& names) override;
-  bool RemoveFolder(const std::string& name) override;
   bool SyncFolder(const std::string& name) override;
+  bool MayWrite(const std::string& name) override;
+  int OpenFolder(const std::string& name) override;
+  int OpenFolderIn(int folder, const std::string& name) override;
+  bool ListOpenFolder(int folder, std::vector<std::string>& names) override;
+  bool RemoveIn(int folder, const std::string& name) override;
+  bool RemoveFolderIn(int folder, const std::string& name) override;
 
  private:
-  // Logs the call and tells whether it is to go through.
+  // Logs the call and tells whether it is to go through; a call made to fail fails with
+  // an input or output error, a write with a full disk.
   bool Allow(FileCall call, const std::string& name);
   bool Allow(FileCall call, int file) { return Allow(call, namesOfHandles_[file]); }
+  // The name of what is inside the folder of a handle, as the log gives it.
+  std::string NameIn(int folder, const std::string& name) {
+    return namesOfHandles_[folder] + "/" + name;
+  }
+  // The outcomes of real calls, with their errors when they failed.
+  bool Real(bool done) {
+    if (!done) NoteError(RealFileOps().LastError());
+    return done;
+  }
+  long Real(long result) {
+    if (result < 0) NoteError(RealFileOps().LastError());
+    return result;
+  }
   // A failing try finds the lock busy, as if another program held it a moment.
   LockAttempt TryThrough(FileCall call, int file, LockAttempt (FileOps::*attempt)(int));
   int NameHandle(int file, const std::string& name);

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,11 +223,24 @@ TEST_F(GenerationStoreTest, APoolWhoseGenerationWasSpoiltIsKeptAgainBeforeTheNex
   EXPECT_TRUE(FilesOfGeneration("history", season[3].name) == FilesOf(Step(3)));
 }
 
-// The calls a save makes after its pool is in place, that is those of the keeping.
-int FirstKeepingCall(const std::vector<LoggedCall>& log) {
+// The number of the call that puts the save's commit marker in place.
+int CommitCall(const std::vector<LoggedCall>& log) {
   for (size_t i = 0; i < log.size(); ++i)
+    if (log[i].call == FileCall::Rename && log[i].name == "PLX.COMMIT.new")
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// The calls of the history from `after` on.
+int FirstHistoryCall(const std::vector<LoggedCall>& log, int after = 0) {
+  for (size_t i = after; i < log.size(); ++i)
     if (log[i].name.starts_with("history")) return static_cast<int>(i) + 1;
   return 0;
+}
+
+// The calls a save makes after its commit point, that is those of keeping what it saved.
+int FirstKeepingCall(const std::vector<LoggedCall>& log) {
+  return FirstHistoryCall(log, CommitCall(log));
 }
 
 // Stopped after any call of the keeping, or with any write failing as on a full disk,
@@ -365,3 +382,184 @@ TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefo
 }
 
 }  // namespace
+
+// The names in history/ that are temporaries, left or not.
+std::vector<std::string> TemporariesInHistory() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator("history"))
+    if (entry.path().filename().string().starts_with("."))
+      names.push_back(entry.path().filename().string());
+  return names;
+}
+
+// Left temporaries as a copied folder or another user of a shared one may leave them.
+void LeaveTemporaries(const fs::path& outside) {
+  fs::create_directories("history/.x.partial/sub/deeper");
+  WriteWholeFile("history/.x.partial/sub/file", Bytes{'x'});
+  fs::create_directory_symlink("../..", "history/.x.partial/sub/up");
+  fs::create_directory_symlink("..", "history/.y.partial");
+  fs::create_directory_symlink(outside, "history/.z.partial");
+  WriteWholeFile("history/.junk.partial", Bytes{'j'});
+}
+
+// The pool a save replaces, when the history lacks it, is kept before the commit point:
+// stopped at any call of the history before it, the program leaves that pool on disk and
+// the history whole; a call of the history failing there lets the save go ahead, and what
+// the save says it kept is what the history holds. Nothing outside history/ is touched
+// by the removal of what temporaries were left there, whatever they lead to.
+TEST_F(GenerationStoreTest, APoolTheHistoryLacksIsKeptBeforeTheCommit) {
+  const fs::path outside = fs::current_path() / "outside";
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  const auto startOver = [&] {
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    thePool = Step(5);
+    ASSERT_TRUE(WritePoolFiles());  // a save that kept nothing
+    fs::create_directory(outside);
+    WriteWholeFile(outside / "keep", Bytes{'k'});
+    LeaveTemporaries(outside);
+    thePool = Step(6);
+  };
+  startOver();
+  FaultyFileOps counting;
+  KeptGenerations kept;
+  ASSERT_EQ(Through(counting, [&] { return SavePoolFiles(thePool, {1000}, &update, &kept); }),
+            SaveOutcome::Saved);
+  ASSERT_TRUE(kept.replacedNotInHistory && kept.replaced && kept.saved);
+  const int commit = CommitCall(counting.log);
+  int foundInPlace = 0;
+  std::set<FileCall> calls;
+  for (int number = 1; number < commit; ++number) {
+    const LoggedCall& call = counting.log[number - 1];
+    if (call.name.starts_with("history")) calls.insert(call.call);
+    if (call.call == FileCall::Rename && call.name.starts_with("history/.")) foundInPlace = number;
+  }
+  EXPECT_GT(foundInPlace, 0) << "the found pool is in place before the commit";
+  for (FileCall call : {FileCall::OpenFolder, FileCall::OpenFolderIn, FileCall::ListOpenFolder,
+                        FileCall::RemoveIn, FileCall::RemoveFolderIn})
+    EXPECT_TRUE(calls.contains(call)) << static_cast<int>(call);
+  for (int number = FirstHistoryCall(counting.log); number < commit; ++number) {
+    if (!counting.log[number - 1].name.starts_with("history")) continue;
+    for (const bool failing : {false, true}) {
+      SCOPED_TRACE("call " + std::to_string(number) + " on " + counting.log[number - 1].name +
+                   (failing ? ", failing" : ", then stopped"));
+      startOver();
+      KeptGenerations told;
+      SaveOutcome outcome;
+      {
+        FaultyFileOps faulty;
+        if (failing)
+          faulty.failCalls = {number};
+        else
+          faulty.stopAfter = number;
+        outcome = Through(faulty, [&] { return SavePoolFiles(thePool, {1000}, &update, &told); });
+      }
+      EXPECT_EQ(ReadWholeFile(outside / "keep"), Bytes{'k'});
+      EXPECT_EQ(outcome, failing ? SaveOutcome::Saved : SaveOutcome::Failed);
+      EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(failing ? Step(6) : Step(5)));
+      std::vector<std::pair<GenerationKind, PoolState>> expected = {
+          {GenerationKind::Setup, Step(1)}};
+      if (failing) {
+        EXPECT_TRUE(told.saved || told.whySavedNot);
+        if (told.replaced) expected.push_back({GenerationKind::Found, Step(5)});
+        if (told.saved) expected.push_back({GenerationKind::Update, Step(6)});
+        ExpectSeason(expected);
+        if (!told.saved) expected.push_back({GenerationKind::Found, Step(6)});
+      } else {
+        expected.push_back({GenerationKind::Found, Step(5)});
+      }
+      ASSERT_TRUE(SaveAs(Step(7), GenerationKind::Update));
+      expected.push_back({GenerationKind::Update, Step(7)});
+      ExpectSeason(expected);
+      EXPECT_EQ(TemporariesInHistory(), std::vector<std::string>{});
+    }
+  }
+}
+
+// Whatever shape a left temporary has, the next save removes it, following no link.
+TEST_F(GenerationStoreTest, LeftTemporariesOfAnyShapeGoAndNothingTheyLeadToIsTouched) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  const fs::path outside = fs::current_path() / "outside";
+  fs::create_directory(outside);
+  WriteWholeFile(outside / "keep", Bytes{'k'});
+  fs::create_directory_symlink(outside, "history/.a.partial");
+  fs::create_symlink(outside / "keep", "history/.b.partial");
+  fs::create_symlink("nowhere", "history/.c.partial");
+  LeaveTemporaries(outside);
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  EXPECT_EQ(ReadWholeFile(outside / "keep"), Bytes{'k'});
+  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+  EXPECT_EQ(TemporariesInHistory(), std::vector<std::string>{});
+  ExpectSeason({{GenerationKind::Setup, Step(1)}, {GenerationKind::Update, Step(2)}});
+}
+
+// What keeps a save from keeping its generation, the save standing all the same: each
+// refused before anything is written in the history, or told with the call's own error.
+TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // in a folder holding the pool of Step(1) and its history
+    int failWrite;               // the number of the history's write made to fail, 0 for none
+    std::string told;
+  };
+  const std::vector<Case> cases = {
+      {"a history that is a link",
+       [] {
+         fs::rename("history", "elsewhere");
+         fs::create_directory_symlink("elsewhere", "history");
+       },
+       0, "history is a symbolic link, which is never followed"},
+      {"a history that is a file",
+       [] {
+         fs::remove_all("history");
+         WriteWholeFile("history", Bytes{'h'});
+       },
+       0, "history is not a folder"},
+      {"the last number a season can have",
+       [] { fs::create_directory("history/20261222T214005.123Z-999999999"); }, 0,
+       "history/20261222T214005.123Z-999999999 holds the last number a season can have"},
+      {"a full disk", [] {}, 1, "cannot be written: No space left on device"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    each.make();
+    const auto historyBefore = [] {
+      std::map<std::string, std::string> seen;
+      for (const auto& entry : fs::recursive_directory_iterator("history"))
+        seen[entry.path().string()] = entry.is_symlink() ? "link" : "";
+      return seen;
+    };
+    const auto before = fs::is_directory("history") ? historyBefore() : decltype(historyBefore()){};
+    FaultyFileOps faulty;
+    GenerationRequest update;
+    update.kind = GenerationKind::Update;
+    KeptGenerations kept;
+    if (each.failWrite > 0) {
+      FaultyFileOps counting;
+      ASSERT_EQ(Through(counting, [&] { return SavePoolFiles(Step(9), {1000}, &update); }),
+                SaveOutcome::Saved);
+      const int first = FirstKeepingCall(counting.log);
+      for (int number = first, writes = 0; number <= static_cast<int>(counting.log.size());
+           ++number)
+        if (counting.log[number - 1].call == FileCall::Write && ++writes == each.failWrite)
+          faulty.failCalls = {number};
+      ASSERT_EQ(faulty.failCalls.size(), 1u);
+      for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+      ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    }
+    ASSERT_EQ(Through(faulty, [&] { return SavePoolFiles(Step(2), {1000}, &update, &kept); }),
+              SaveOutcome::Saved);
+    EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(Step(2)));
+    EXPECT_FALSE(kept.saved);
+    ASSERT_TRUE(kept.whySavedNot);
+    EXPECT_TRUE(kept.whySavedNot->Text().ends_with(each.told)) << kept.whySavedNot->Text();
+    if (each.failWrite > 0) {
+      EXPECT_EQ(kept.whySavedNot->error, ENOSPC);
+    } else if (fs::is_directory("history")) {
+      EXPECT_EQ(historyBefore(), before) << "nothing written in the history";
+    }
+  }
+}

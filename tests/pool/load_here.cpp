@@ -2,6 +2,9 @@
 // and prints what happened, for tests that must run it as a user other than their own.
 //   load_here load   prints "Loaded" and the fingerprints of the four files, or the outcome
 //   load_here save   saves what it loaded and prints "Saved", "Busy" or "Failed"
+// A folder named after the word is the one loaded, instead of the current directory.
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -18,7 +21,8 @@ const char* const kSaveOutcomes[] = {"Saved", "Busy", "Failed"};
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
+  if (argc == 3 && chdir(argv[2]) != 0) return 2;
   PoolState pool;
   const LoadOutcome loaded = LoadPoolFiles(pool, {});
   if (std::strcmp(argv[1], "save") == 0) {

@@ -133,6 +133,8 @@ TEST_P(SaveSafetyTest, TheNewFilesAreOnTheDiskBeforeTheCommitAndTheCommitBeforeA
   temporaries.push_back("PLX.COMMIT.new");
   for (const std::string& temporary : temporaries)
     expected.emplace_back(FileCall::Remove, temporary);
+  // Every pool file may be written by this user, before anything is written.
+  for (const char* name : kPoolFileNames) expected.emplace_back(FileCall::MayWrite, name);
   for (const std::string& temporary : temporaries)
     for (FileCall call : {FileCall::Create, FileCall::CopyPermissions, FileCall::Write,
                           FileCall::Sync, FileCall::Close})
