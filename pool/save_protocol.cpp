@@ -38,7 +38,8 @@ void FingerprintsSideBySide(std::array<uint64_t, N>& hashes,
 // and the players) side by side over the length they share, and the rest of the players
 // of every image side by side.
 template <size_t N>
-std::array<PoolFingerprints, N> FingerprintsOfImages(const std::array<const PoolImage*, N>& images) {
+std::array<PoolFingerprints, N> FingerprintsOfImages(
+    const std::array<const PoolImage*, N>& images) {
   static_assert(kPartCount == 4 && kPartBytes[2] <= kPartBytes[3]);
   constexpr size_t kShared = kPartBytes[2];
   std::array<PoolFingerprints, N> fingerprints;
@@ -78,8 +79,9 @@ uint64_t PromisedFingerprint(const Bytes& marker, int part) {
   return fingerprint;
 }
 
-// The whole file, when it is a regular file of exactly that size.
-std::optional<Bytes> ReadExactly(FileOps& files, const char* name, size_t size) {
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadExactly(FileOps& files, const char* name, size_t size) {
   const int handle = files.OpenForReading(name);
   if (handle < 0) return std::nullopt;
   Bytes bytes(size + 1);
@@ -90,13 +92,16 @@ std::optional<Bytes> ReadExactly(FileOps& files, const char* name, size_t size) 
   return bytes;
 }
 
+namespace {
+
 // Whether the new file for the part is found whole under `name`.
 bool HoldsPromisedFile(FileOps& files, const char* name, const Bytes& marker, int part) {
   const std::optional<Bytes> bytes = ReadExactly(files, name, kPartBytes[part]);
   return bytes && Fingerprint(*bytes) == PromisedFingerprint(marker, part);
 }
 
-// A new file, given the permissions of the file it is to replace (if any).
+}  // namespace
+
 bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
                  std::span<const uint8_t> bytes) {
   const int handle = files.Create(name);
@@ -105,8 +110,6 @@ bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
       files.CopyPermissions(replaced, handle) && files.Write(handle, bytes) && files.Sync(handle);
   return files.Close(handle) && written;
 }
-
-}  // namespace
 
 PoolFingerprints FingerprintsOf(const PoolImage& image) {
   return FingerprintsOfImages<1>({&image})[0];
