@@ -19,6 +19,7 @@
 #include "pool/pool_state.h"
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
+#include "pool/unsaved_pools.h"
 
 namespace {
 
@@ -119,6 +120,12 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
   return kHistoryDone;
 }
 
+// A line for each pool a run kept aside when it could not save over another's save.
+void SayKeptAside() {
+  for (const std::string& folder : ListUnsavedPools(TheFileOps()))
+    Say("Kept aside, not saved: " + folder + " (restore takes it)\n");
+}
+
 int List() {
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
@@ -128,9 +135,10 @@ int List() {
     if (ReadPoolWithoutWriting(pool) == SavedPool::Absent)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
     Say("No generation is kept here yet: the next save of the pool keeps the first.\n");
-    return kHistoryDone;
+  } else {
+    Say(SeasonList(*season));
   }
-  Say(SeasonList(*season));
+  SayKeptAside();
   return kHistoryDone;
 }
 
@@ -200,6 +208,35 @@ int PutBack(const HistoryRequest& request) {
                     {"put back generation " + which}, live);
 }
 
+// The folder a word names as a pool kept aside ("unsaved-20270102T165347Z", also with
+// the slash a shell's completion adds); empty when it names none.
+std::string KeptAsideFolderNamed(std::string_view word) {
+  if (word.ends_with('/')) word.remove_suffix(1);
+  return IsUnsavedFolderName(word) ? std::string(word) : std::string();
+}
+
+// restore of a pool kept aside: its four files become the live pool, as a generation's do.
+int PutBackKeptAside(const HistoryRequest& request) {
+  if (const std::string problem = LoadLivePool(); !problem.empty())
+    return Complain(problem, kHistoryNoUsablePool);
+  const std::string folder = KeptAsideFolderNamed(request.operands[0]);
+  FileOps& files = TheFileOps();
+  if (files.Find(folder) != Presence::Present)
+    return Complain("unknown generation '" + request.operands[0] + "' (see pucktally-history list)",
+                    kHistoryBadWords);
+  PoolImage image;
+  PoolState pool;
+  if (!ReadUnsavedPool(files, folder, image) || !DecodePool(image, pool))
+    return Complain(folder + " does not hold the four files of a whole pool", kHistoryNoUsablePool);
+  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  if (FingerprintsOf(image) == live) {
+    Say("The pool is already the one in " + folder + ": nothing changed.\n");
+    return kHistoryDone;
+  }
+  thePool = pool;
+  return SaveAndSay(GenerationKind::Restore, {"put back the pool kept aside in " + folder}, live);
+}
+
 int Repair(const HistoryRequest& request) {
   if (const std::string problem = LoadLivePool(); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
@@ -234,8 +271,11 @@ int RunHistory(const HistoryRequest& request) {
       return List();
     case HistoryVerb::Show:
       return Show(request);
-    case HistoryVerb::Undo:
     case HistoryVerb::Restore:
+      if (!KeptAsideFolderNamed(request.operands[0]).empty())
+        return OnTheLivePool(PutBackKeptAside, request);
+      return OnTheLivePool(PutBack, request);
+    case HistoryVerb::Undo:
       return OnTheLivePool(PutBack, request);
     case HistoryVerb::Correct:
     case HistoryVerb::Reinstate:
