@@ -5,8 +5,8 @@
 
 #include "app/program_saves.h"
 #include "pool/generations.h"
-#include "pool/pool_files.h"
 #include "pool/pool_state.h"
+#include "pool/run_pool_save.h"
 
 namespace {
 
@@ -28,5 +28,7 @@ bool SaveCompletedUpdate(int graceLeftMs) {
   GenerationRequest saved = ProgramSaveRequest(GenerationKind::Saved);
   saved.keepOnlyBefore =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(graceLeftMs - kTimeForKeepingMs);
-  return SavePoolFiles(thePool, {wait}, &saved) == SaveOutcome::Saved;
+  const RunSaveOutcome outcome = SaveRunPool(thePool, {wait}, &saved).outcome;
+  // A pool kept aside is this run's work kept: the program ends as after a save.
+  return outcome == RunSaveOutcome::Saved || outcome == RunSaveOutcome::KeptAside;
 }

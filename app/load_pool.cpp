@@ -2,10 +2,12 @@
 
 #include "dialogs/pool_file_dialogs.h"
 #include "pool/pool_state.h"
+#include "pool/run_pool_save.h"
 
 void LoadPool() {
   PoolState loaded;
   if (!LoadPoolShowingProblems(loaded)) return;
   thePool = loaded;
+  KeepPoolAsLoaded(loaded);
   NotePoolInMemory();
 }

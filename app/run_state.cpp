@@ -3,6 +3,7 @@
 #include "app/program_saves.h"
 #include "pool/generations.h"
 #include "pool/pool_state.h"
+#include "pool/run_pool_save.h"
 #include "ui/screen.h"
 
 void ResetRunState() {
@@ -10,6 +11,7 @@ void ResetRunState() {
   ResetRunFlags();
   ForgetProgramSaves();
   ForgetLoadedPool();
+  ForgetPoolAsLoaded();
   TheScreen() = ScreenBuffer{};
   DiscardAllPanels();
 }

@@ -1,9 +1,11 @@
 #include "dialogs/pool_file_dialogs.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "pool/pool_files.h"
+#include "pool/run_pool_save.h"
 #include "ui/display_backend.h"
 #include "ui/screen.h"
 
@@ -55,6 +57,10 @@ void ShowProblem(const WaitOnScreen& wait, std::string_view text) {
 
 }  // namespace
 
+std::string KeptAsideMessage(std::string_view folder) {
+  return "Pool changed meanwhile: this run's pool kept in " + std::string(folder) + ".";
+}
+
 bool LoadPoolShowingProblems(PoolState& loaded) {
   WaitOnScreen wait;
   switch (LoadPoolFiles(loaded, {kLoadLockWaitMilliseconds, &wait})) {
@@ -73,8 +79,17 @@ bool LoadPoolShowingProblems(PoolState& loaded) {
 
 bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep) {
   WaitOnScreen wait;
-  if (SavePoolFiles(thePool, {lockWaitMilliseconds, &wait}, keep) == SaveOutcome::Saved)
-    return true;
+  const RunSave saved = SaveRunPool(thePool, {lockWaitMilliseconds, &wait}, keep);
+  switch (saved.outcome) {
+    case RunSaveOutcome::Saved:
+      return true;
+    case RunSaveOutcome::KeptAside:
+      ShowProblem(wait, KeptAsideMessage(saved.keptIn));
+      return true;
+    case RunSaveOutcome::Busy:
+    case RunSaveOutcome::Failed:
+      break;
+  }
   ShowProblem(wait, kSaveErrorMessage);
   return false;
 }

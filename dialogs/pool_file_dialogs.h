@@ -3,6 +3,9 @@
 // program holds is shown on row 25 while it lasts, and what went wrong is shown there
 // as one message, yellow on red, that waits for a key.
 
+#include <string>
+#include <string_view>
+
 #include "pool/pool_state.h"
 
 // Another program's load or save takes milliseconds; one that holds the lock this long is
@@ -19,7 +22,12 @@ bool LoadPoolShowingProblems(PoolState& loaded);
 
 struct GenerationRequest;
 
-// Saves thePool, kept in the history as `keep` asks; when that fails shows "Error while
-// saving. Please check drive." and the old set of files stays as it was. True when the
-// new set is saved.
+// Saves thePool, kept in the history as `keep` asks, as pool/run_pool_save.h saves the
+// run's pool; when that fails shows "Error while saving. Please check drive." and the old
+// set of files stays as it was. When another program's save meanwhile leaves the run's
+// pool kept aside instead, says so with KeptAsideMessage. True when the new set is saved
+// or the run's pool is kept aside.
 bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep = nullptr);
+
+// "Pool changed meanwhile: this run's pool kept in unsaved-20270102T165347Z."
+std::string KeptAsideMessage(std::string_view folder);

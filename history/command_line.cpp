@@ -20,7 +20,8 @@ directory by default): every save of the pool is kept there as one generation.
   show         what a generation changed (the newest by default): the players'
                counts, the teams, each person's total and rank before and after
   undo         put back the generation before the newest
-  restore      put back any generation of this season
+  restore      put back any generation of this season, or a pool the program kept
+               aside (unsaved-TIME, as list names it)
   correct      set a player's running counts, as a league correction does; the
                categories are goals, assists, unassisted, short-handed,
                power-play, overtime and shutouts, each COUNT 0 to 32767

@@ -19,6 +19,7 @@
 #include "pool/pool_state.h"
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
+#include "pool/unsaved_pools.h"
 #include "ui/safe_text.h"
 #include "ui/standard_output.h"
 
@@ -143,6 +144,12 @@ std::string NotKeptLine(const Season& season) {
                   : "; the next save keeps it first.\n");
 }
 
+// A line for each pool a run kept aside when it could not save over another's save.
+void SayKeptAside() {
+  for (const std::string& folder : ListUnsavedPools(TheFileOps()))
+    Say("Kept aside, not saved: " + SafeText(folder) + " (restore takes it)\n");
+}
+
 int List(const HistoryRequest& request) {
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
@@ -155,10 +162,11 @@ int List(const HistoryRequest& request) {
     Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
                       SafeText(problem->Text()) + ".\n"
                 : "No generation is kept here yet: the next save of the pool keeps the first.\n");
-    return kHistoryDone;
+  } else {
+    Say(SeasonList(*season, LayoutOf(request)));
+    Say(NotKeptLine(*season));
   }
-  Say(SeasonList(*season, LayoutOf(request)));
-  Say(NotKeptLine(*season));
+  SayKeptAside();
   return kHistoryDone;
 }
 
@@ -228,6 +236,35 @@ int PutBack(const HistoryRequest& request) {
                     {"put back generation " + which}, live);
 }
 
+// The folder a word names as a pool kept aside ("unsaved-20270102T165347Z", also with
+// the slash a shell's completion adds); empty when it names none.
+std::string KeptAsideFolderNamed(std::string_view word) {
+  if (word.ends_with('/')) word.remove_suffix(1);
+  return IsUnsavedFolderName(word) ? std::string(word) : std::string();
+}
+
+// restore of a pool kept aside: its four files become the live pool, as a generation's do.
+int PutBackKeptAside(const HistoryRequest& request) {
+  if (const std::string problem = LoadLivePool(); !problem.empty())
+    return Complain(problem, kHistoryNoUsablePool);
+  const std::string folder = KeptAsideFolderNamed(request.operands[0]);
+  FileOps& files = TheFileOps();
+  if (files.Find(folder) != Presence::Present)
+    return Complain("unknown generation '" + request.operands[0] + "' (see pucktally-history list)",
+                    kHistoryBadWords);
+  PoolImage image;
+  PoolState pool;
+  if (!ReadUnsavedPool(files, folder, image) || !DecodePool(image, pool))
+    return Complain(folder + " does not hold the four files of a whole pool", kHistoryNoUsablePool);
+  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  if (FingerprintsOf(image) == live) {
+    Say("The pool is already the one in " + folder + ": nothing changed.\n");
+    return kHistoryDone;
+  }
+  thePool = pool;
+  return SaveAndSay(GenerationKind::Restore, {"put back the pool kept aside in " + folder}, live);
+}
+
 int Repair(const HistoryRequest& request) {
   if (const std::string problem = LoadLivePool(); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
@@ -262,8 +299,11 @@ int RunHistory(const HistoryRequest& request) {
       return List(request);
     case HistoryVerb::Show:
       return Show(request);
-    case HistoryVerb::Undo:
     case HistoryVerb::Restore:
+      if (!KeptAsideFolderNamed(request.operands[0]).empty())
+        return OnTheLivePool(PutBackKeptAside, request);
+      return OnTheLivePool(PutBack, request);
+    case HistoryVerb::Undo:
       return OnTheLivePool(PutBack, request);
     case HistoryVerb::Correct:
     case HistoryVerb::Reinstate:

@@ -54,13 +54,14 @@ PickPlayers::PickPlayers(const PoolState& pool) {
   }
 }
 
-void ComputePersonTotals() {
-  const PickPlayers players(thePool);
-  for (int i = 1; i <= thePool.personCount; ++i) {
+void ComputePersonTotals() { ComputePersonTotals(thePool); }
+
+void ComputePersonTotals(PoolState& pool) {
+  const PickPlayers players(pool);
+  for (int i = 1; i <= pool.personCount; ++i) {
     long sum = 0;
-    for (int j = 1; j <= thePool.picksPerPerson; ++j)
-      if (const int16_t number = players.Of(i, j); number != 0)
-        sum += thePool.players[number].points;
-    thePool.persons[i].points = SaturatedInt16(sum);
+    for (int j = 1; j <= pool.picksPerPerson; ++j)
+      if (const int16_t number = players.Of(i, j); number != 0) sum += pool.players[number].points;
+    pool.persons[i].points = SaturatedInt16(sum);
   }
 }

@@ -4,9 +4,11 @@ void AddToCount(PlayerRecord& player, StatCategory category, int16_t events) {
   player.stats[category] = SaturatedInt16(long{player.stats[category]} + events);
 }
 
-void RecomputePlayerPoints(PlayerRecord& player) {
+void RecomputePlayerPoints(PlayerRecord& player) { RecomputePlayerPoints(player, thePool.rules); }
+
+void RecomputePlayerPoints(PlayerRecord& player, const ScoringRules& rules) {
   long sum = 0;
   for (StatCategory category : kStorageOrder)
-    sum += long{player.stats[category]} * thePool.rules.weight[category];
+    sum += long{player.stats[category]} * rules.weight[category];
   player.points = SaturatedInt16(sum);
 }

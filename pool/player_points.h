@@ -9,3 +9,5 @@ void AddToCount(PlayerRecord& player, StatCategory category, int16_t events);
 // The player's points become the sum of every count times the weight of its own
 // category, all seven taken whatever is enabled; a sum past 32767 stays at 32767.
 void RecomputePlayerPoints(PlayerRecord& player);
+// The same by the weights of the rules given, for a pool other than thePool.
+void RecomputePlayerPoints(PlayerRecord& player, const ScoringRules& rules);

@@ -79,8 +79,9 @@ uint64_t PromisedFingerprint(const Bytes& marker, int part) {
   return fingerprint;
 }
 
-// The whole file, when it is a regular file of exactly that size.
-std::optional<Bytes> ReadExactly(FileOps& files, const char* name, size_t size) {
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadExactly(FileOps& files, const char* name, size_t size) {
   const int handle = files.OpenForReading(name);
   if (handle < 0) return std::nullopt;
   Bytes bytes(size + 1);
@@ -91,13 +92,16 @@ std::optional<Bytes> ReadExactly(FileOps& files, const char* name, size_t size) 
   return bytes;
 }
 
+namespace {
+
 // Whether the new file for the part is found whole under `name`.
 bool HoldsPromisedFile(FileOps& files, const char* name, const Bytes& marker, int part) {
   const std::optional<Bytes> bytes = ReadExactly(files, name, kPartBytes[part]);
   return bytes && Fingerprint(*bytes) == PromisedFingerprint(marker, part);
 }
 
-// A new file, given the permissions of the file it is to replace (if any).
+}  // namespace
+
 bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
                  std::span<const uint8_t> bytes) {
   const int handle = files.Create(name);
@@ -106,8 +110,6 @@ bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
       files.CopyPermissions(replaced, handle) && files.Write(handle, bytes) && files.Sync(handle);
   return files.Close(handle) && written;
 }
-
-}  // namespace
 
 PoolFingerprints FingerprintsOf(const PoolImage& image) {
   return FingerprintsOfImages<1>({&image})[0];

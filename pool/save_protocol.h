@@ -33,7 +33,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "pool/file_ops.h"
 #include "pool/pool_image.h"
@@ -58,6 +60,13 @@ using PoolFingerprints = std::array<uint64_t, kPartCount>;
 PoolFingerprints FingerprintsOf(const PoolImage& image);
 // Those of two images, made together in little more than the time of one.
 std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const PoolImage& second);
+
+// The whole file, when it is a regular file of exactly that size.
+std::optional<std::vector<uint8_t>> ReadExactly(FileOps& files, const char* name, size_t size);
+// A new file of these bytes, given the permissions of the file it is to replace (if
+// any), written and synced: what each file of a save is made with.
+bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
+                 std::span<const uint8_t> bytes);
 
 // Whether this user could write each of the four files that are there, as an open for
 // writing would decide it. A file that is write-protected is not replaced behind its

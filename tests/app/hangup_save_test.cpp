@@ -1,5 +1,9 @@
 #include "app/hangup_save.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "pool/generations.h"
 #include "tests/app/app_fixture.h"
 #include "tests/pool/faulty_file_ops.h"
@@ -59,7 +63,14 @@ TEST_F(HangupSaveTest, ASaveThatFailsIsNotTakenForDone) {
   } fullDisk;
   const ScopedFileOps installed(fullDisk);
   EXPECT_FALSE(SaveCompletedUpdate(kGraceMs));
-  EXPECT_EQ(DirectoryContents(), before);
+  EXPECT_EQ(PoolFilesOnDisk(), before.second);
+  // The history is begun before the commit, for the pool found, which could not be kept
+  // either: it holds no generation.
+  std::vector<std::string> names = DirectoryListing();
+  std::erase(names, std::string(kHistoryFolder));
+  EXPECT_EQ(names, before.first);
+  EXPECT_TRUE(!std::filesystem::exists(kHistoryFolder) ||
+              std::filesystem::is_empty(kHistoryFolder));
 }
 
 // With no time left of the grace the pool is saved all the same; its generation is not

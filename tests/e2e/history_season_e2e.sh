@@ -3,9 +3,10 @@
 # the evening's setup and two updates over three runs, the count mistyped at the second
 # update corrected and its wrong elimination put back by the command, a third update in a
 # fourth run, an undo of that update and a restore of the setup, then the first update
-# again over a correction made meanwhile. After each step the four pool files are compared
-# with what history_season.py works out from the rules alone, and at the end every
-# generation of the season with the save it records, byte for byte.
+# again over an elimination made meanwhile, kept aside and restored. After each step the
+# four pool files are compared with what history_season.py works out from the rules
+# alone, and at the end every generation of the season with the save it records, byte for
+# byte.
 # Usage: history_season_e2e.sh <path to pucktally> <path to pucktally-history>
 program=$(realpath "$1")
 history=$(realpath "$2")
@@ -90,15 +91,38 @@ run_history list
 grep -q "^   6 .* update .*; leader " "$work/out" || fail "the third update's line: $(cat "$work/out")"
 grep -q "^   5 .* 1 team put back; leader" "$work/out" || fail "the put back's line: $(cat "$work/out")"
 
-# A correction made while the program has the pool open, then its update saved over it
-# at Quit: both are kept, and the update is marked as made from the pool it had loaded.
+# A repair made while the program has the pool open, of players its update changes too:
+# the pool on disk keeps the repair, and Quit keeps the run's pool aside and says where,
+# in the message colours; the history lists it, and its restore puts the update back.
 start_evening
 load_pool
 run_history eliminate CAL
+mkdir "$work/eliminated"
+cp "$pool"/PART?.PLX "$work/eliminated/"
 update_pool 1
-quit_from_main_menu
-expect_step update1 update 10
+press F9
+wait_for "Thank you for using Pucktally!"
+press x
+wait_for "Pool changed meanwhile: this run's pool kept in unsaved-"
+kept=$(cd "$pool" && ls -d unsaved-*)
+[ "$(columns 25 2 74)" = "Pool changed meanwhile: this run's pool kept in $kept." ] ||
+  fail "row 25 for $kept"
+expect_cell 25 2 "P 93 41 -"
+expect_cell 25 74 ". 93 41 -"
+press x
+wait_for_end
+for part in 1 2 3 4; do
+  cmp "$work/eliminated/PART$part.PLX" "$pool/PART$part.PLX" || fail "PART$part.PLX was replaced"
+done
+[ "$(generations | wc -l)" = 9 ] || fail "generations $(generations | tr '\n' ' ')"
+season files update1 "$work/expected"
+for part in 1 2 3 4; do
+  cmp "$work/expected/PART$part.PLX" "$pool/$kept/PART$part.PLX" ||
+    fail "$kept/PART$part.PLX is not the run's update"
+done
 run_history list
-[ "$(sed -n 9p "$work/out" | awk '{print $7}')" = correction ] || fail "the list: $(cat "$work/out")"
-sed -n 10p "$work/out" | grep -q " \[made from 8, not 9\]$" || fail "the list: $(cat "$work/out")"
+[ "$(tail -1 "$work/out")" = "Kept aside, not saved: $kept (restore takes it)" ] ||
+  fail "the list: $(cat "$work/out")"
+run_history restore "$kept"
+expect_step update1 restore 10
 echo "PASS"

@@ -88,7 +88,8 @@ update_then_close() {  # update_then_close <how> [file size limit] [exit status]
 before=$(cd "$pool" && md5sum PART*.PLX)
 update_then_close sigterm 16 143
 [ "$(cd "$pool" && md5sum PART*.PLX)" = "$before" ] || fail "full disk: the pool files changed"
-[ ! -e "$pool/history" ] || fail "full disk: a history was begun: $(ls "$pool/history")"
+# The history may be begun for the pool found before the commit, but holds nothing.
+[ -z "$(ls -A "$pool/history" 2>/dev/null)" ] || fail "full disk: a generation was kept: $(ls -A "$pool/history")"
 
 updates=0
 for how in kill-pane two-hang-ups; do

@@ -445,6 +445,56 @@ class HistoryCommandTest(unittest.TestCase):
                                              "program is loading or saving it\n"))
                     self.assertEqual(snapshot(self.folder), before)
 
+    def keep_aside(self, name):
+        """The model's pool as the program keeps a run's pool it could not save."""
+        folder = os.path.join(self.folder, name)
+        os.mkdir(folder)
+        self.write_model(folder)
+        return folder
+
+    def test_a_pool_kept_aside_is_listed_and_restored_as_a_generation_is(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        live = pool_bytes(self.folder)
+        self.players = copy.deepcopy(self.players)  # the counts' lists are shared with PLAYERS
+        self.correct("Bo Orr", 1, goals=7)
+        self.keep_aside("unsaved-20270102T165347Z-2")
+        self.keep_aside("unsaved-20270102T165347Z")
+        os.mkdir(os.path.join(self.folder, "unsaved-notes"))  # not a name the program makes
+        code, out, err = run(self.folder, "list")
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(out.splitlines()[1][:4], "   2", "after the season's generations")
+        self.assertEqual(out.splitlines()[-2:], [
+            "Kept aside, not saved: unsaved-20270102T165347Z (restore takes it)",
+            "Kept aside, not saved: unsaved-20270102T165347Z-2 (restore takes it)"])
+        self.assertEqual(pool_bytes(self.folder), live, "a list changes nothing")
+        code, out, err = run(self.folder, "restore", "unsaved-20270102T165347Z/")
+        self.assertEqual((code, err), (0, ""))
+        self.assertRegex(out, r"^put back the pool kept aside in unsaved-20270102T165347Z\n"
+                              r"Saved; kept as generation 3, \S+-0003\.\n$")
+        self.expect_files_of_model()
+        self.assertEqual([kind_of(self.folder, n) for n in generations(self.folder)],
+                         ["found", "correction", "restore"])
+        self.assertEqual(run(self.folder, "restore", "unsaved-20270102T165347Z-2")[0:2],
+                         (0, "The pool is already the one in unsaved-20270102T165347Z-2: "
+                             "nothing changed.\n"))
+
+    def test_a_restore_of_a_pool_kept_aside_that_is_missing_or_not_whole_touches_nothing(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        cut = self.keep_aside("unsaved-20270102T165347Z")
+        with open(os.path.join(cut, "PART4.PLX"), "r+b") as part:
+            part.truncate(100)
+        me = "pucktally-history: "
+        for word, status, message in [
+                ("unsaved-20270102T165348Z", 2,
+                 me + "unknown generation 'unsaved-20270102T165348Z' (see pucktally-history "
+                      "list)\n"),
+                ("unsaved-20270102T165347Z", 1,
+                 me + "unsaved-20270102T165347Z does not hold the four files of a whole pool\n")]:
+            with self.subTest(word):
+                before = snapshot(self.folder)
+                self.assertEqual(run(self.folder, "restore", word), (status, "", message))
+                self.assertEqual(snapshot(self.folder), before)
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

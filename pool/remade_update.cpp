@@ -1,0 +1,41 @@
+#include "pool/remade_update.h"
+
+#include "pool/player_lookup.h"
+#include "pool/player_points.h"
+#include "pool/season_roster.h"
+
+namespace {
+
+bool SameCountsAndPlay(const PlayerRecord& a, const PlayerRecord& b) {
+  return a.stats == b.stats && a.active == b.active;
+}
+
+}  // namespace
+
+std::optional<PoolState> RemadeUpdate(const PoolState& loaded, const PoolState& ours,
+                                      const PoolState& onDisk) {
+  if (!SameRoster(loaded, ours) || !SameRoster(loaded, onDisk)) return std::nullopt;
+  PoolState remade = onDisk;
+  OneBased<bool, kTeamCount> eliminatedHere{};
+  for (int16_t number = 1; number <= loaded.playerCount; ++number) {
+    const PlayerRecord& before = loaded.players[number];
+    const PlayerRecord& after = ours.players[number];
+    if (SameCountsAndPlay(before, after)) continue;
+    if (!SameCountsAndPlay(before, onDisk.players[number])) return std::nullopt;
+    PlayerRecord& player = remade.players[number];
+    for (StatCategory category : kStorageOrder)
+      player.stats[category] = SaturatedInt16(long{player.stats[category]} + after.stats[category] -
+                                              before.stats[category]);
+    player.active = after.active;
+    if (before.active && !after.active && after.team >= 1 && after.team <= kTeamCount)
+      eliminatedHere[after.team] = true;
+  }
+  for (int16_t number = 1; number <= remade.playerCount; ++number) {
+    PlayerRecord& player = remade.players[number];
+    if (player.team >= 1 && player.team <= kTeamCount && eliminatedHere[player.team])
+      player.active = false;
+    RecomputePlayerPoints(player, remade.rules);
+  }
+  ComputePersonTotals(remade);
+  return remade;
+}
