@@ -4,16 +4,7 @@
 # the update again on the corrected pool, so both reach the pool files, and its
 # generation names the correction's as the one it was made on.
 # Usage: changed_meanwhile_hangup_e2e.sh <path to pucktally> <path to pucktally-history>
-program=$(realpath "$1")
-history=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/tmux_session.sh"
-command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
-
-season() { python3 "$here/history_season.py" "$@"; }
-source "$here/evening_session.sh"
-
-generations() { ls "$pool/history" | grep -v '^\.'; }
+source "$(dirname "$0")/history_session.sh"
 correction() {  # correction <folder>: Mark Messier of Edmonton, whom the third update leaves alone
   "$history" -C "$1" correct "mark messier" --team EDM goals=9 >"$work/out" 2>"$work/err" ||
     fail "the correction: $(cat "$work/err")"

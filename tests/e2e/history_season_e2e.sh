@@ -8,16 +8,7 @@
 # alone, and at the end every generation of the season with the save it records, byte for
 # byte.
 # Usage: history_season_e2e.sh <path to pucktally> <path to pucktally-history>
-program=$(realpath "$1")
-history=$(realpath "$2")
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/tmux_session.sh"
-command -v python3 >/dev/null || { echo "SKIP: python3 is not installed"; exit 77; }
-
-season() { python3 "$here/history_season.py" "$@"; }
-source "$here/evening_session.sh"
-
-generations() { ls "$pool/history" | grep -v '^\.'; }
+source "$(dirname "$0")/history_session.sh"
 kind_of() { sed -n 's/^kind: //p' "$pool/history/$1/generation.txt"; }
 # After each step: the live files are the model's, and the newest generation holds them.
 expect_step() {  # expect_step <stage> <kind> <generations so far>
