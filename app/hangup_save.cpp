@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "app/program_saves.h"
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "pool/pool_state.h"
-#include "pool/run_pool_save.h"
+#include "season/run_pool_save.h"
 
 namespace {
 

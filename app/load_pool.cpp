@@ -2,7 +2,7 @@
 
 #include "dialogs/pool_file_dialogs.h"
 #include "pool/pool_state.h"
-#include "pool/run_pool_save.h"
+#include "season/run_pool_save.h"
 
 void LoadPool() {
   PoolState loaded;

@@ -6,7 +6,7 @@
 // season, so the save that finally writes it is a setup's, whatever came after it in the
 // run.
 
-#include "pool/generations.h"
+#include "season/generations.h"
 
 // The request for a save that would otherwise be of the kind given.
 GenerationRequest ProgramSaveRequest(GenerationKind usual);

@@ -1,9 +1,9 @@
 #include "app/run_state.h"
 
 #include "app/program_saves.h"
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "pool/pool_state.h"
-#include "pool/run_pool_save.h"
+#include "season/run_pool_save.h"
 #include "ui/screen.h"
 
 void ResetRunState() {

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
 
 extern char** environ;

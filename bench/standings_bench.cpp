@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "bench/pty_watch.h"
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "app/main_menu.h"
 #include "bench/pty_watch.h"
 #include "ui/colours.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 #include "ui/headless_backend.h"
 #include "ui/screen.h"
 #include "ui/terminal_backend.h"

@@ -22,7 +22,7 @@ bool LoadPoolShowingProblems(PoolState& loaded);
 
 struct GenerationRequest;
 
-// Saves thePool, kept in the history as `keep` asks, as pool/run_pool_save.h saves the
+// Saves thePool, kept in the history as `keep` asks, as season/run_pool_save.h saves the
 // run's pool; when that fails shows "Error while saving. Please check drive." and the old
 // set of files stays as it was. When another program's save meanwhile leaves the run's
 // pool kept aside instead, says so with KeptAsideMessage. True when the new set is saved

@@ -10,7 +10,7 @@
 
 #include "history/command_line.h"
 #include "history/run_history.h"
-#include "ui/safe_text.h"
+#include "text/safe_text.h"
 
 namespace {
 

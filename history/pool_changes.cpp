@@ -3,7 +3,7 @@
 #include <set>
 
 #include "pool/teams.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

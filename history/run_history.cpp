@@ -9,18 +9,18 @@
 #include <string_view>
 
 #include "history/repairs.h"
-#include "history/season.h"
+#include "season/season.h"
 #include "history/season_text.h"
-#include "pool/file_ops.h"
-#include "pool/generations.h"
-#include "pool/pool_files.h"
-#include "pool/pool_image.h"
-#include "pool/pool_lock.h"
+#include "store/file_ops.h"
+#include "season/generations.h"
+#include "store/pool_files.h"
+#include "store/pool_image.h"
+#include "store/pool_lock.h"
 #include "pool/pool_state.h"
-#include "pool/save_protocol.h"
-#include "pool/saved_pool_look.h"
-#include "pool/unsaved_pools.h"
-#include "ui/safe_text.h"
+#include "store/save_protocol.h"
+#include "store/saved_pool_look.h"
+#include "season/unsaved_pools.h"
+#include "text/safe_text.h"
 #include "ui/standard_output.h"
 
 namespace {

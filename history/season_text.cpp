@@ -6,8 +6,8 @@
 
 #include "history/pool_changes.h"
 #include "pool/teams.h"
-#include "ui/cp437.h"
-#include "ui/safe_text.h"
+#include "text/cp437.h"
+#include "text/safe_text.h"
 
 namespace {
 

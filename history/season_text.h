@@ -1,11 +1,11 @@
 #pragma once
 // What list and show write, as UTF-8 text: a stored name is written as its glyphs
-// (ui/cp437.h) and a note's words through ui/safe_text.h, so that no byte of either acts
+// (text/cp437.h) and a note's words through text/safe_text.h, so that no byte of either acts
 // on the terminal.
 
 #include <string>
 
-#include "history/season.h"
+#include "season/season.h"
 
 // How the list lays out its lines: Whole, as scripts read them; or Fitted to a terminal of
 // 80 columns, the generation's name left out (its number names it wherever one is taken)

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "pool/names.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

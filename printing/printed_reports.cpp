@@ -11,7 +11,7 @@
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "printing/printer_stream.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "setup/setup_pool.h"
 
 #include "dialogs/pool_file_dialogs.h"
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "pool/pool_state.h"
 #include "setup/people_entry.h"
 #include "setup/pool_rules.h"

@@ -12,8 +12,8 @@
 #include "pool/pool_state.h"
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
-#include "ui/cp437.h"
-#include "ui/text.h"
+#include "text/cp437.h"
+#include "text/text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "standings/command_line.h"
 #include "standings/write_standings.h"
-#include "ui/safe_text.h"
+#include "text/safe_text.h"
 
 namespace {
 

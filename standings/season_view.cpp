@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "pool/file_ops.h"
-#include "pool/generations.h"
-#include "pool/pool_files.h"
-#include "pool/pool_image.h"
-#include "pool/save_protocol.h"
+#include "store/file_ops.h"
+#include "season/generations.h"
+#include "store/pool_files.h"
+#include "store/pool_image.h"
+#include "store/save_protocol.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the shared standings say about the season: which save they show, and how each
-// person moved since an earlier generation of the history (pool/generations.h). Reads
+// person moved since an earlier generation of the history (season/generations.h). Reads
 // history/ in the current directory without writing anything there.
 
 #include <optional>

@@ -11,7 +11,7 @@
 #include "pool/ranked_lists.h"
 #include "pool/shared_ranks.h"
 #include "pool/teams.h"
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "pool/given_names.h"
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
-#include "pool/saved_pool_look.h"
+#include "store/saved_pool_look.h"
 #include "standings/csv_output.h"
 #include "standings/html_page.h"
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/text_reports.h"
-#include "ui/safe_text.h"
+#include "text/safe_text.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/palette.h"
-#include "ui/text.h"
+#include "text/text.h"
 
 // Drawing. Nothing moves the cursor; text running past column 80 is cut off.
 void WriteAt(int column, int row, int fg, int bg, std::string_view text);

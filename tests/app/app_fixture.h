@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
-#include "tests/pool/pool_test_support.h"
+#include "tests/store/pool_test_support.h"
 
 class AppTest : public PoolFilesTest {
  protected:

@@ -10,7 +10,7 @@
 #include "app/main_menu.h"
 #include "pool/pool_state.h"
 #include "tests/app/app_fixture.h"
-#include "tests/pool/faulty_file_ops.h"
+#include "tests/store/faulty_file_ops.h"
 
 namespace {
 

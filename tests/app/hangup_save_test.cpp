@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "pool/generations.h"
+#include "season/generations.h"
 #include "tests/app/app_fixture.h"
-#include "tests/pool/faulty_file_ops.h"
+#include "tests/store/faulty_file_ops.h"
 
 namespace {
 

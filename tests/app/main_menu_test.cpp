@@ -4,7 +4,7 @@
 
 #include "app/program_saves.h"
 #include "tests/app/app_fixture.h"
-#include "tests/pool/faulty_file_ops.h"
+#include "tests/store/faulty_file_ops.h"
 #include "ui/keys.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "pool/pool_state.h"
-#include "tests/pool/faulty_file_ops.h"
-#include "tests/pool/pool_test_support.h"
+#include "tests/store/faulty_file_ops.h"
+#include "tests/store/pool_test_support.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "pool/generation_names.h"
-#include "pool/generation_note.h"
+#include "season/generation_names.h"
+#include "season/generation_note.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pool/pool_image.h"
+#include "store/pool_image.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
 

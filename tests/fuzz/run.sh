@@ -22,13 +22,13 @@ run() {  # run <target>: over its own corpus
 
 mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
   "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz"
-build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/pool/pool_image.cpp" \
+build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/store/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
-build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/pool/generation_note.cpp" \
-  "$root/pool/generation_names.cpp"
-build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/ui/safe_text.cpp" "$root/ui/utf8.cpp" \
-  "$root/ui/cp437.cpp"
+build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/season/generation_note.cpp" \
+  "$root/season/generation_names.cpp"
+build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/text/safe_text.cpp" "$root/text/utf8.cpp" \
+  "$root/text/cp437.cpp"
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"

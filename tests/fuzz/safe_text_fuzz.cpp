@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/cp437.h"
-#include "ui/safe_text.h"
-#include "ui/utf8.h"
+#include "text/cp437.h"
+#include "text/safe_text.h"
+#include "text/utf8.h"
 
 namespace {
 

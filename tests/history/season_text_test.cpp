@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pool/generation_names.h"
+#include "season/generation_names.h"
 #include "tests/support/case_name.h"
 #include "tests/support/pool_builder.h"
 

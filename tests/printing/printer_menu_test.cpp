@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "tests/printing/printing_fixture.h"
 #include "tests/support/case_name.h"
 #include "ui/keys.h"

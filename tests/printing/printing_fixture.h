@@ -7,7 +7,7 @@
 #include <string>
 
 #include "pool/pool_state.h"
-#include "tests/pool/pool_test_support.h"
+#include "tests/store/pool_test_support.h"
 #include "tests/printing/recording_printer.h"
 #include "tests/support/scoped_seam.h"
 

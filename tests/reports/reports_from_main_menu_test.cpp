@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "app/main_menu.h"
-#include "pool/pool_files.h"
-#include "tests/pool/pool_test_support.h"
+#include "store/pool_files.h"
+#include "tests/store/pool_test_support.h"
 #include "tests/reports/report_fixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "pool/generations.h"
-#include "pool/pool_files.h"
-#include "tests/pool/pool_test_support.h"
+#include "season/generations.h"
+#include "store/pool_files.h"
+#include "tests/store/pool_test_support.h"
 #include "tests/support/case_name.h"
 
 namespace {

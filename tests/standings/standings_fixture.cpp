@@ -20,7 +20,7 @@
 #include <cstdio>
 
 #include "pool/player_lookup.h"
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
 #include "tests/support/pool_builder.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "pool/pool_files.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printed_reports.h"
 #include "tests/printing/printing_fixture.h"

@@ -1,6 +1,6 @@
 #include "tests/support/message_look.h"
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/support/run_reset.h"
 
 #include "app/run_state.h"
-#include "pool/file_ops.h"
+#include "store/file_ops.h"
 #include "printing/printer_stream.h"
 #include "ui/display_backend.h"
 

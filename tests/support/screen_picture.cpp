@@ -1,6 +1,6 @@
 #include "tests/support/screen_picture.h"
 
-#include "ui/cp437.h"
+#include "text/cp437.h"
 
 namespace {
 

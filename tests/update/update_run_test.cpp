@@ -4,11 +4,11 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
-#include "pool/file_ops.h"
-#include "pool/generations.h"
-#include "pool/pool_files.h"
+#include "store/file_ops.h"
+#include "season/generations.h"
+#include "store/pool_files.h"
 #include "pool/pool_state.h"
-#include "tests/pool/pool_test_support.h"
+#include "tests/store/pool_test_support.h"
 #include "ui/keys.h"
 
 namespace {

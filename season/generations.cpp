@@ -1,0 +1,386 @@
+#include "season/generations.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "store/pool_lock.h"
+#include "store/save_protocol.h"
+#include "pool/season_roster.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr std::string_view kPartialEnding = ".partial";
+// A note is a few lines; anything much longer is not one.
+constexpr size_t kLongestNote = 64 * 1024;
+
+std::optional<PoolFingerprints> loadedPool;
+
+std::string InHistory(const std::string& name) { return std::string(kHistoryFolder) + "/" + name; }
+
+// The file whole when it holds at most `limit` bytes. The room it is read into (one byte
+// more, to tell a longer file) is left unfilled, so that a note of a few lines takes the
+// memory it fills rather than all that a note may hold.
+std::optional<Bytes> ReadUpTo(FileOps& files, const std::string& name, size_t limit) {
+  const int handle = files.OpenForReading(name);
+  if (handle < 0) return std::nullopt;
+  const std::unique_ptr<uint8_t[]> room(new uint8_t[limit + 1]);
+  const long got = files.Read(handle, std::span(room.get(), limit + 1));
+  files.Close(handle);
+  if (got < 0 || static_cast<size_t>(got) > limit) return std::nullopt;
+  return Bytes(room.get(), room.get() + got);
+}
+
+// The problem of the call that just failed.
+KeepProblem Failed(FileOps& files, std::string name, std::string failed) {
+  return {std::move(name), std::move(failed), files.LastError()};
+}
+
+// A copy of a pool file takes the live file's permissions: the history shows no one what
+// the pool files do not.
+bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes,
+                  const char* model) {
+  const int handle = files.Create(name);
+  if (handle < 0) return false;
+  const bool written =
+      files.CopyPermissions(model, handle) && files.Write(handle, bytes) && files.Sync(handle);
+  return files.Close(handle) && written;
+}
+
+bool IsPartial(std::string_view name) {
+  return name.starts_with('.') && name.ends_with(kPartialEnding);
+}
+
+// A left temporary is the program's own only this deep: one folder of files.
+constexpr int kDeepestLeftOver = 8;
+
+// Removes `name` from the folder of the handle, whatever it is: a folder with all it holds,
+// anything else, a symbolic link among them, by its name alone. Nothing is followed, so
+// nothing outside the folder is touched, whatever a left-over holds or leads to. `shown`
+// is the name as the pool's folder sees it.
+std::optional<KeepProblem> RemoveLeftOver(FileOps& files, int folder, const std::string& name,
+                                          const std::string& shown, int depth = 0) {
+  const int inner = files.OpenFolderIn(folder, name);
+  if (inner < 0) {
+    switch (files.LastError()) {
+      case ENOENT:
+        return std::nullopt;
+      case ENOTDIR:  // a file, or something else that is no folder
+      case ELOOP:    // a symbolic link
+        if (files.RemoveIn(folder, name)) return std::nullopt;
+        break;
+    }
+    return Failed(files, shown, "cannot be removed");
+  }
+  std::vector<std::string> names;
+  std::optional<KeepProblem> problem;
+  // Deeper than that, the folder is left as it is and its own removal says so.
+  if (depth < kDeepestLeftOver && !files.ListOpenFolder(inner, names))
+    problem = Failed(files, shown, "cannot be listed");
+  for (const std::string& each : names)
+    if (!problem) problem = RemoveLeftOver(files, inner, each, shown + "/" + each, depth + 1);
+  files.Close(inner);
+  if (!problem && !files.RemoveFolderIn(folder, name))
+    problem = Failed(files, shown, "cannot be removed");
+  return problem;
+}
+
+std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history) {
+  std::vector<std::string> names;
+  if (!files.ListOpenFolder(history, names))
+    return Failed(files, kHistoryFolder, "cannot be listed");
+  for (const std::string& name : names)
+    if (IsPartial(name))
+      if (std::optional<KeepProblem> problem =
+              RemoveLeftOver(files, history, name, InHistory(name)))
+        return problem;
+  return std::nullopt;
+}
+
+// A temporary of the history removed, as a left-over is.
+void RemoveTemporary(FileOps& files, const std::string& name) {
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history < 0) return;
+  RemoveLeftOver(files, history, name, InHistory(name));
+  files.Close(history);
+}
+
+std::optional<GenerationNote> ReadNote(FileOps& files, const std::string& folder) {
+  const std::optional<Bytes> bytes =
+      ReadUpTo(files, folder + "/" + kGenerationNoteName, kLongestNote);
+  if (!bytes) return std::nullopt;
+  return ParseNote(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+// The four files and the note under the temporary name, then the rename into place. The
+// note takes the first pool file's permissions.
+std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& name,
+                                           const PoolImage& image, const GenerationNote& note) {
+  const std::string partial = "." + name + std::string(kPartialEnding);
+  const std::string temporary = InHistory(partial);
+  if (!files.MakeFolder(temporary)) return Failed(files, temporary, "cannot be made");
+  bool written = true;
+  for (int part = 0; part < kPartCount && written; ++part)
+    written = WriteNewFile(files, temporary + "/" + kPartFileNames[part], image.Part(part),
+                           kPartFileNames[part]);
+  const std::string text = NoteText(note);
+  written = written &&
+            WriteNewFile(files, temporary + "/" + kGenerationNoteName,
+                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                         kPartFileNames[0]) &&
+            files.SyncFolder(temporary);
+  std::optional<KeepProblem> problem;
+  if (!written)
+    problem = Failed(files, temporary, "cannot be written");
+  else if (!files.Rename(temporary, InHistory(name)))
+    problem = Failed(files, temporary, "cannot be renamed into place");
+  if (problem) {
+    RemoveTemporary(files, partial);
+    return problem;
+  }
+  // Renamed into place, the generation is in the history. Should a power cut take it away
+  // again for want of this sync, the next save finds the pool missing there and keeps it.
+  files.SyncFolder(kHistoryFolder);
+  return std::nullopt;
+}
+
+// The newest generation in the season that holds these files.
+std::string GenerationHolding(const std::vector<StoredGeneration>& season,
+                              const PoolFingerprints& fingerprints) {
+  for (auto each = season.rbegin(); each != season.rend(); ++each)
+    if (each->note && each->note->fingerprints == fingerprints) return each->name;
+  return {};
+}
+
+// The history folder there, with no left temporary in it. A history/ that is anything but
+// a folder of its own, a symbolic link to one among them, is not used.
+std::optional<KeepProblem> HistoryReady(FileOps& files) {
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history >= 0) {
+    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history);
+    files.Close(history);
+    return problem;
+  }
+  switch (files.LastError()) {
+    case ENOENT:
+      if (files.MakeFolder(kHistoryFolder) && files.SyncDirectory()) return std::nullopt;
+      return Failed(files, kHistoryFolder, "cannot be made");
+    case ELOOP:
+      return KeepProblem{kHistoryFolder, "is a symbolic link, which is never followed"};
+    case ENOTDIR:
+      return KeepProblem{kHistoryFolder, "is not a folder"};
+  }
+  return Failed(files, kHistoryFolder, "cannot be opened");
+}
+
+// Keeps one generation at the end of the season; the season grows by it. A name the
+// history could not read back is refused before anything is written.
+std::optional<KeepProblem> Keep(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now,
+                                const PoolImage& image, GenerationNote note) {
+  const int newest = season.empty() ? 0 : season.back().parsed.sequence;
+  if (newest >= kLastSequence)
+    return KeepProblem{InHistory(season.back().name), "holds the last number a season can have"};
+  const std::string name = NameOfGeneration(now, newest + 1);
+  const std::optional<GenerationName> parsed = ParseGenerationName(name);
+  if (!parsed) return KeepProblem{InHistory(name), "is not a name the history can read back"};
+  note.fingerprints = FingerprintsOf(image);
+  if (std::optional<KeepProblem> problem = WriteGeneration(files, name, image, note))
+    return problem;
+  season.push_back({name, *parsed, note});
+  return std::nullopt;
+}
+
+GenerationNote FoundNote() {
+  GenerationNote note;
+  note.kind = GenerationKind::Found;
+  return note;
+}
+
+// Whether a pool found on disk is plainly of another season than the history's newest
+// generation: a setup saved whose own generation could not be kept (a full disk, a
+// program stopped), or another season's files copied in. Where either cannot be read,
+// nothing says so.
+bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolImage& found) {
+  PoolImage kept;
+  PoolState seasonPool, foundPool;
+  return ReadGeneration(files, newest, kept) == GenerationRead::Whole &&
+         DecodePool(kept, seasonPool) && DecodePool(found, foundPool) &&
+         !SameRoster(seasonPool, foundPool);
+}
+
+// history/ moves aside whole and an empty one takes its place.
+std::optional<KeepProblem> StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season,
+                                          SaveTime now) {
+  if (season.empty()) return std::nullopt;
+  if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
+    return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
+  if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
+    return Failed(files, kHistoryFolder, "cannot be made");
+  season.clear();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
+  std::vector<StoredGeneration> season;
+  std::vector<std::string> names;
+  if (!files.ListFolder(kHistoryFolder, names))
+    return files.LastError() == ENOENT ? std::optional(season) : std::nullopt;
+  for (const std::string& name : names)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
+      season.push_back({name, *parsed, std::nullopt});
+  std::sort(season.begin(), season.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return season;
+}
+
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
+  return ReadNote(files, InHistory(generation.name));
+}
+
+std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
+  std::optional<std::vector<StoredGeneration>> season = ListSeasonNames(files);
+  if (season)
+    for (StoredGeneration& generation : *season) generation.note = ReadNoteOf(files, generation);
+  return season;
+}
+
+const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
+                                       std::string_view word) {
+  const bool number = !word.empty() && word.size() <= 9 &&
+                      word.find_first_not_of("0123456789") == std::string_view::npos;
+  for (const StoredGeneration& generation : season) {
+    if (generation.name == word) return &generation;
+    if (number && generation.parsed.sequence == std::stoi(std::string(word))) return &generation;
+  }
+  return nullptr;
+}
+
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image) {
+  if (!generation.note) return false;
+  for (int part = 0; part < kPartCount; ++part) {
+    const std::optional<Bytes> bytes =
+        ReadUpTo(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
+    if (!bytes || bytes->size() != kPartBytes[part]) return false;
+    std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
+  }
+  return true;
+}
+
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints) {
+  return generation.note && generation.note->fingerprints == fingerprints;
+}
+
+GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation,
+                              PoolImage& image) {
+  return ReadGenerationFiles(files, generation, image) && IsWhole(generation, FingerprintsOf(image))
+             ? GenerationRead::Whole
+             : GenerationRead::Damaged;
+}
+
+void NoteLoadedPool(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  loadedPool = FingerprintsOf(image);
+}
+
+void ForgetLoadedPool() { loadedPool.reset(); }
+
+std::string KeepProblem::Text() const {
+  std::string text = name.empty() ? failed : name + " " + failed;
+  if (error != 0) text += std::string(": ") + std::strerror(error);
+  return text;
+}
+
+GenerationKeeping::GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now)
+    : files_(files), request_(request), now_(now) {}
+
+bool GenerationKeeping::TimeLeft() {
+  if (!request_.keepOnlyBefore || std::chrono::steady_clock::now() < *request_.keepOnlyBefore)
+    return true;
+  if (!unusable_) unusable_ = KeepProblem{"", "no time was left to keep it"};
+  return false;
+}
+
+bool GenerationKeeping::Ready() {
+  if (unusable_) return false;
+  if (season_) return true;
+  unusable_ = HistoryReady(files_);
+  if (unusable_) return false;
+  season_ = ListSeason(files_);
+  if (!season_) unusable_ = Failed(files_, kHistoryFolder, "cannot be listed");
+  return season_.has_value();
+}
+
+void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
+  // A pool on disk that the history does not end with (from an older build, copied in by
+  // hand, saved when there was no time left to keep it) is kept first, so that nothing
+  // is lost and an undo after this save puts it back; for a setup, in the old season.
+  // So is one whose newest generation was spoilt since: that copy is never put back.
+  if (!before || !TimeLeft() || !Ready()) return;
+  std::vector<StoredGeneration>& season = *season_;
+  PoolImage newest;
+  if (!season.empty() && season.back().note &&
+      season.back().note->fingerprints == FingerprintsOf(*before) &&
+      ReadGeneration(files_, season.back(), newest) == GenerationRead::Whole)
+    return;
+  kept_.replacedNotInHistory = true;
+  // Nothing is compared across a setup, also one the history missed.
+  if (request_.kind != GenerationKind::Setup && !season.empty() &&
+      OfAnotherSeason(files_, season.back(), *before)) {
+    // Kept in the old season, it would be the one an undo there puts back.
+    unusable_ = StartNewSeason(files_, season, now_);
+    if (unusable_) {
+      kept_.whyReplacedNot = unusable_;
+      return;
+    }
+  }
+  kept_.whyReplacedNot = Keep(files_, season, now_, *before, FoundNote());
+  if (!kept_.whyReplacedNot) kept_.replaced = season.back();
+}
+
+void GenerationKeeping::KeepSaved(const PoolImage& saved) {
+  const std::optional<PoolFingerprints> madeFrom = loadedPool;
+  // From now on the program holds what it saved, whatever becomes of the history.
+  loadedPool = FingerprintsOf(saved);
+  if (!TimeLeft() || !Ready()) {
+    kept_.whySavedNot = unusable_;
+    return;
+  }
+  std::vector<StoredGeneration>& season = *season_;
+  GenerationNote note;
+  note.kind = request_.kind;
+  note.changes = request_.changes;
+  if (request_.kind == GenerationKind::Setup) {
+    kept_.whySavedNot = StartNewSeason(files_, season, now_);
+    if (kept_.whySavedNot) return;
+  } else if (madeFrom) {
+    note.loaded = GenerationHolding(season, *madeFrom);
+  }
+  kept_.whySavedNot = Keep(files_, season, now_, saved, note);
+  if (!kept_.whySavedNot) kept_.saved = season.back();
+}
+
+std::optional<KeepProblem> TryKeeping(FileOps& files) {
+  // A moment's wait: a save in progress holds the lock for milliseconds.
+  constexpr int kLockWaitMilliseconds = 1000;
+  const PoolLock lock(files, LockKind::Alone, {kLockWaitMilliseconds});
+  if (!lock.MayGoOn()) return std::nullopt;
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history < 0 && files.LastError() == ENOENT) return std::nullopt;
+  if (history >= 0) files.Close(history);
+  if (std::optional<KeepProblem> problem = HistoryReady(files)) return problem;
+  const std::string trial =
+      "." + TimeStamp(std::chrono::system_clock::now()) + "-trial" + std::string(kPartialEnding);
+  if (!files.MakeFolder(InHistory(trial))) return Failed(files, InHistory(trial), "cannot be made");
+  RemoveTemporary(files, trial);
+  return std::nullopt;
+}

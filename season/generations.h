@@ -1,0 +1,138 @@
+#pragma once
+// The history of a pool: after every save that changes it, the pool as saved is also kept
+// as one generation in the folder history/ beside the pool files. A generation is a folder
+// of its own, named by generation_names.h, holding copies of the four files exactly as
+// saved (so that anything that reads a pool folder reads one as it is) and the note of
+// generation_note.h. Copies, not links: whatever later writes the live files in place
+// leaves every generation as it was.
+//
+// A generation is written under a hidden temporary name (".<name>.partial"), each file
+// synced, then renamed into place and the history folder synced, so the history holds it
+// whole or not at all; a temporary left by a program that died is removed by the next
+// keeping. Nothing is ever pruned.
+//
+// One history/ is one season: the setup of a new pool moves the old folder aside whole,
+// as history-<time of the setup>/, so that what the history reads never reaches across a
+// setup.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/file_ops.h"
+#include "season/generation_names.h"
+#include "season/generation_note.h"
+#include "store/pool_image.h"
+
+inline constexpr const char* kHistoryFolder = "history";
+
+// What a save asks to be kept of it.
+struct GenerationRequest {
+  GenerationKind kind = GenerationKind::Saved;
+  std::vector<std::string> changes;  // what a correction changed, a line each
+  // A save against a deadline (the one made after a termination signal) begins keeping
+  // only before this moment: the program must end within its grace, and a generation
+  // left out is kept as found by the next save.
+  std::optional<std::chrono::steady_clock::time_point> keepOnlyBefore;
+  // A save made from the pool on disk with these fingerprints: when another program saved
+  // over that pool meanwhile, it is refused (SaveOutcome::Changed), so that of two saves
+  // at once neither replaces the other's change unseen.
+  std::optional<PoolFingerprints> onlyOver;
+};
+
+struct StoredGeneration {
+  std::string name;  // the folder's name in history/
+  GenerationName parsed;
+  std::optional<GenerationNote> note;  // none when the note is missing or unreadable
+};
+
+// This season's generations in save order; an empty list where there is no history yet.
+// None when history/ is there but cannot be listed.
+std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files);
+// The same list from the folder's names alone, no note read: what needs the notes of a
+// few generations of a long season reads those with ReadNoteOf.
+std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files);
+// The generation's note, as ListSeason reads it into the list.
+std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation);
+
+// The generation a word names: its whole name, or its number in the season ("3" or
+// "0003"); nullptr when none.
+const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
+                                       std::string_view word);
+
+enum class GenerationRead { Whole, Damaged };
+
+// The copy of the pool into image. Damaged when the note is unreadable, or a file is
+// missing, of the wrong size or does not match its fingerprint: such a generation is
+// never to be put back.
+GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// The same copy without the check of its fingerprints, for a reader that makes them
+// together with others (FingerprintsOf two images) and checks them with IsWhole. False
+// when the note is unreadable, or a file is missing or of the wrong size.
+bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image);
+// Whether the copy of these fingerprints is the one the generation's note promises.
+bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints);
+
+// The pool a program has in memory is this one (it loaded it; a save notes what it saved),
+// so that the generation it was made from can be named when it saves.
+void NoteLoadedPool(const PoolState& pool);
+// Nothing loaded, as at the start of a run.
+void ForgetLoadedPool();
+
+// Why the history could not keep a generation: what could not be done to which file or
+// folder, and the system's error for it.
+struct KeepProblem {
+  std::string name;    // relative to the pool's folder; empty when it is about no file
+  std::string failed;  // "cannot be made", "is a symbolic link, which is never followed"
+  int error = 0;       // an errno value; 0 when the words say it all
+  // "history/.x.partial cannot be removed: Permission denied"
+  std::string Text() const;
+};
+
+// What the keeping of one save did.
+struct KeptGenerations {
+  // The pool the save replaced was not the season's newest generation, so it was to be
+  // kept first, as found: `replaced` when it was, `whyReplacedNot` when not.
+  bool replacedNotInHistory = false;
+  std::optional<StoredGeneration> replaced;
+  std::optional<KeepProblem> whyReplacedNot;
+  // The saved pool's generation, or why there is none: one of the two after a save.
+  std::optional<StoredGeneration> saved;
+  std::optional<KeepProblem> whySavedNot;
+};
+
+// The history's part of one save, taken with the save's lock held, in this order: before
+// the commit point, the pool the save replaces is kept when it is not the newest
+// generation (kind found; after moving the season aside when its people, picks or roster
+// are not the season's), so that it is in the history before anything can lose it; after
+// the commit point, a setup starts a new season and the saved pool is kept. Whatever
+// cannot be kept, the save goes ahead and stands; the next save keeps the pool it finds.
+class GenerationKeeping {
+ public:
+  GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
+  // Before the commit, with the pool on disk, if there is one.
+  void KeepReplaced(const std::optional<PoolImage>& before);
+  // After the commit, with the pool now saved.
+  void KeepSaved(const PoolImage& saved);
+  const KeptGenerations& Kept() const { return kept_; }
+
+ private:
+  // The history made ready and the season listed, once; false when that cannot be done.
+  bool Ready();
+  // Whether keeping may still begin, by the request's deadline.
+  bool TimeLeft();
+
+  FileOps& files_;
+  const GenerationRequest& request_;
+  SaveTime now_;
+  std::optional<std::vector<StoredGeneration>> season_;
+  std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
+  KeptGenerations kept_;
+};
+
+// What a save would meet in the history now, tried as it would be tried under the pool's
+// lock (the left temporaries removed, a temporary made and removed again); none when all
+// went well or it cannot be told (the lock is busy, or there is no history yet).
+std::optional<KeepProblem> TryKeeping(FileOps& files);
