@@ -8,28 +8,16 @@
 #include "pool/teams.h"
 #include "text/cp437.h"
 #include "text/safe_text.h"
+#include "text/utf8.h"
 
 namespace {
-
-// The width in characters: a name's glyphs may take several bytes, each one column.
-size_t Width(std::string_view text) {
-  return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// Filled with blanks to the width in characters.
-std::string Padded(std::string text, size_t width) {
-  const size_t characters = Width(text);
-  if (characters < width) text.append(width - characters, ' ');
-  return text;
-}
 
 // The text in at most `room` characters, "..." standing for what is left out. It is cut
 // after a whole part of a list ("3 players, 7 events, ...") or else a whole word where one
 // ends in the room.
 std::string Cut(std::string_view text, size_t room) {
   constexpr std::string_view kLeftOut = "...";
-  if (Width(text) <= room) return std::string(text);
+  if (Utf8Width(text) <= room) return std::string(text);
   if (room <= kLeftOut.size()) return std::string(kLeftOut.substr(0, room));
   size_t end = 0;  // the bytes of the first room - 3 characters
   for (size_t characters = 0; end < text.size(); ++end)
@@ -55,8 +43,8 @@ std::string Fitted(std::vector<std::string> parts, size_t room) {
   constexpr size_t kShortest = 10;  // "no change" and a few more
   for (;;) {
     size_t rest = 0;
-    for (size_t i = 1; i < parts.size(); ++i) rest += Width(parts[i]);
-    if (parts.size() == 1 || rest + kShortest <= room || Width(parts[0]) + rest <= room) {
+    for (size_t i = 1; i < parts.size(); ++i) rest += Utf8Width(parts[i]);
+    if (parts.size() == 1 || rest + kShortest <= room || Utf8Width(parts[0]) + rest <= room) {
       std::string fitted = Cut(parts[0], room > rest ? room - rest : 0);
       for (size_t i = 1; i < parts.size(); ++i) fitted += parts[i];
       return fitted;
@@ -104,8 +92,8 @@ std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
       if (change.counts[category] != 0)
         counts += (counts.empty() ? "" : ", ") + std::string(CategoryInfo(category).header) + " " +
                   Signed(change.counts[category]);
-    text += "  " + Padded(PlayerLabel(pool.players[change.player]), 38) +
-            Padded(counts.empty() ? "-" : counts, 28) + Signed(change.points) +
+    text += "  " + PaddedUtf8(PlayerLabel(pool.players[change.player]), 38) +
+            PaddedUtf8(counts.empty() ? "-" : counts, 28) + Signed(change.points) +
             (change.points == 1 || change.points == -1 ? " point\n" : " points\n");
   }
   return text;
@@ -129,7 +117,7 @@ std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool 
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
                   move.pointsBefore, move.rankAfter, move.pointsAfter);
-    text += "  " + Padded(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
+    text += "  " + PaddedUtf8(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
             (first ? "new" : MovementWords(move)) + "\n";
   }
   return text;
@@ -170,15 +158,16 @@ std::string SeasonList(const Season& season, ListLayout layout) {
   for (const SeasonEntry& entry : season) {
     const LineEnd end = EndOfLine(season, entry);
     if (layout == ListLayout::Whole) {
-      text += NumberOf(entry) + "  " + entry.generation.name + "  " + Padded(SavedAt(entry), 19) +
-              "  " + Padded(KindOf(entry), 11) + end.summary + end.leader + end.marks + "\n";
+      text += NumberOf(entry) + "  " + entry.generation.name + "  " +
+              PaddedUtf8(SavedAt(entry), 19) + "  " + PaddedUtf8(KindOf(entry), 11) + end.summary +
+              end.leader + end.marks + "\n";
       continue;
     }
     // A kind of a later build may have a longer word: a blank still follows it.
-    const std::string head = NumberOf(entry) + "  " + Padded(SavedAt(entry), 19) + "  " +
-                             Padded(Cut(KindOf(entry), 10), 11);
-    text +=
-        head + Fitted({end.summary, end.leader, end.marks}, kTerminalColumns - Width(head)) + "\n";
+    const std::string head = NumberOf(entry) + "  " + PaddedUtf8(SavedAt(entry), 19) + "  " +
+                             PaddedUtf8(Cut(KindOf(entry), 10), 11);
+    text += head +
+            Fitted({end.summary, end.leader, end.marks}, kTerminalColumns - Utf8Width(head)) + "\n";
   }
   return text;
 }

@@ -5,6 +5,7 @@
 
 #include "pool/names.h"
 #include "text/cp437.h"
+#include "text/plain_text.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ std::vector<std::string> StoredFormsOf(std::string_view given) {
   if (const std::optional<std::string> codePage = Cp437FromUtf8(given))
     forms.push_back(Stored(*codePage));
   std::string typed;
-  std::copy_if(given.begin(), given.end(), std::back_inserter(typed),
-               [](char c) { return c >= ' ' && c <= '~'; });
+  std::copy_if(given.begin(), given.end(), std::back_inserter(typed), IsPlain);
   typed = Stored(std::move(typed));
   if (forms.empty() || forms[0] != typed) forms.push_back(typed);
   return forms;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "text/plain_text.h"
+
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -37,16 +39,6 @@ void ForgetPrinter() { thePrinterStream = PrinterStream{}; }
 
 namespace {
 
-// A name in a pool file the program did not write can hold any byte; sent raw, an
-// escape or a form feed would drive the printer, or the terminal the standings are
-// written to. The program's own texts are all plain characters already.
-bool IsPlain(char c) { return c >= ' ' && c <= '~'; }
-
-void MakePlain(std::string& text) {
-  for (char& c : text)
-    if (!IsPlain(c)) c = '?';
-}
-
 void Send(std::string_view bytes) {
   if (thePrinterStream.refused) return;
   if (!ThePrinterDevice().Write(bytes)) thePrinterStream.refused = true;
@@ -54,19 +46,16 @@ void Send(std::string_view bytes) {
 
 }  // namespace
 
+// A name in a pool file the program did not write can hold any byte; sent raw, an
+// escape or a form feed would drive the printer, or the terminal the standings are
+// written to. The program's own texts are all plain characters already.
 void PrintText(std::string_view text) {
   if (std::all_of(text.begin(), text.end(), IsPlain)) return Send(text);
-  std::string plain(text);
-  MakePlain(plain);
-  Send(plain);
+  Send(PlainText(text));
 }
 
 // One write for the whole line, so a line reaches the device whole or not at all.
-void PrintLine(std::string_view text) {
-  std::string line(text);
-  MakePlain(line);
-  Send(line.append(kLineEnd));
-}
+void PrintLine(std::string_view text) { Send(PlainText(text).append(kLineEnd)); }
 
 void PrintBlankLine() { PrintLine(" "); }
 

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
+#include "text/plain_text.h"
 #include "text/utf8.h"
 
 namespace {
-
-bool Plain(char c) { return c >= ' ' && c <= '~'; }
 
 bool IsControl(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
 
 }  // namespace
 
 std::string SafeText(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(), Plain)) return std::string(text);
+  if (std::all_of(text.begin(), text.end(), IsPlain)) return std::string(text);
   std::string safe;
   safe.reserve(text.size());
   while (!text.empty()) {

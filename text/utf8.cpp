@@ -1,5 +1,6 @@
 #include "text/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 size_t Utf8CharacterAt(std::string_view text, char32_t& point) {
@@ -28,4 +29,15 @@ size_t Utf8CharacterAt(std::string_view text, char32_t& point) {
   }
   if (point < lowest || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
   return length;
+}
+
+size_t Utf8Width(std::string_view text) {
+  return static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string PaddedUtf8(std::string text, size_t width) {
+  const size_t characters = Utf8Width(text);
+  if (characters < width) text.append(width - characters, ' ');
+  return text;
 }
