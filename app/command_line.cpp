@@ -16,8 +16,6 @@ closed; 1 when there is no terminal it can use. When the pool cannot be saved
 after a signal, the program ends by that signal.
 )";
 
-const std::string_view kProgramVersionText = "pucktally (Pucktally) 2.0\n";
-
 ProgramStart ReadCommandLine(std::span<const std::string_view> arguments) {
   for (const std::string_view argument : arguments) {
     if (argument == "--help") return ProgramStart::Help;

@@ -12,7 +12,6 @@ enum class ProgramStart { Run, Help, Version };
 // either the program runs, whatever else was given.
 ProgramStart ReadCommandLine(std::span<const std::string_view> arguments);
 
-// What --help writes.
+// What --help writes; --version writes the version as every command of the package does
+// (VersionText, cli/command_shell.h).
 extern const std::string_view kProgramUsageText;
-// What --version writes.
-extern const std::string_view kProgramVersionText;

@@ -1,7 +1,6 @@
 #include "history/command_line.h"
 
 #include <array>
-#include <utility>
 
 const std::string_view kHistoryUsageText =
     R"(Usage: pucktally-history [-C DIRECTORY] [list [--names]]
@@ -42,8 +41,6 @@ lock, a failed save or output that cannot be written; 2 for a bad command line o
 an unknown generation, player, team or category.
 )";
 
-const std::string_view kHistoryVersionText = "pucktally-history (Pucktally) 2.0\n";
-
 namespace {
 
 struct VerbRow {
@@ -63,76 +60,43 @@ constexpr std::array<VerbRow, 7> kVerbs = {{
     {"eliminate", HistoryVerb::Eliminate, 1, 1},
 }};
 
-HistoryCommandLine Refused(std::string problem) {
-  return HistoryCommandLine{HistoryCommandLine::Action::Refuse, {}, std::move(problem)};
-}
-
-// The words after the verb, checked against what the verb takes.
-HistoryCommandLine Checked(HistoryRequest request, const std::vector<std::string>& words) {
-  if (words.empty()) return HistoryCommandLine{HistoryCommandLine::Action::Run, request, ""};
+// The words after the options, checked against what the verb takes; no word is list.
+std::string Checked(HistoryRequest& request, const std::vector<std::string>& words) {
+  const std::string_view verb = words.empty() ? kVerbs[0].word : std::string_view(words[0]);
   const VerbRow* row = nullptr;
   for (const VerbRow& each : kVerbs)
-    if (each.word == words[0]) row = &each;
-  if (row == nullptr) return Refused("unknown command '" + words[0] + "'");
+    if (each.word == verb) row = &each;
+  if (row == nullptr) return "unknown command '" + words[0] + "'";
   request.verb = row->verb;
-  request.operands.assign(words.begin() + 1, words.end());
+  if (!words.empty()) request.operands.assign(words.begin() + 1, words.end());
   const size_t count = request.operands.size();
-  if (request.team && request.verb != HistoryVerb::Correct) return Refused("--team is for correct");
-  if (request.names && request.verb != HistoryVerb::List) return Refused("--names is for list");
+  if (request.team && request.verb != HistoryVerb::Correct) return "--team is for correct";
+  if (request.names && request.verb != HistoryVerb::List) return "--names is for list";
   if (count < row->fewest)
-    return Refused(std::string(row->word) +
-                   (request.verb == HistoryVerb::Correct   ? " needs a player and CATEGORY=COUNT"
-                    : request.verb == HistoryVerb::Restore ? " needs a generation"
-                                                           : " needs a team"));
+    return std::string(row->word) + (request.verb == HistoryVerb::Correct
+                                         ? " needs a player and CATEGORY=COUNT"
+                                     : request.verb == HistoryVerb::Restore ? " needs a generation"
+                                                                            : " needs a team");
   if (count > row->most)
-    return Refused("too many words for " + std::string(row->word) + ": '" +
-                   request.operands[row->most] + "'");
-  return HistoryCommandLine{HistoryCommandLine::Action::Run, request, ""};
+    return "too many words for " + std::string(row->word) + ": '" + request.operands[row->most] +
+           "'";
+  return {};
 }
+
+const CommandOption<HistoryRequest> kHistoryOptions[] = {
+    {{"--team", true},
+     [](HistoryRequest& request, std::string_view team) {
+       request.team = std::string(team);
+       return std::string();
+     }},
+    {{"--names", false},
+     [](HistoryRequest& request, std::string_view) {
+       request.names = true;
+       return std::string();
+     }},
+};
 
 }  // namespace
 
-HistoryCommandLine ParseHistoryCommandLine(std::span<const std::string_view> arguments) {
-  HistoryRequest request;
-  std::vector<std::string> words;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
-      words.emplace_back(argument);
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (argument == "--help") return HistoryCommandLine{HistoryCommandLine::Action::Help, {}, ""};
-    if (argument == "--version")
-      return HistoryCommandLine{HistoryCommandLine::Action::Version, {}, ""};
-    if (argument == "--names") {
-      request.names = true;
-      continue;
-    }
-    std::string_view option = argument;
-    std::optional<std::string_view> value;
-    if (argument.starts_with("-C") && argument.size() > 2) {
-      option = "-C";
-      value = argument.substr(2);
-    } else if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
-      option = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    if (option != "-C" && option != "--team")
-      return Refused("unknown option '" + std::string(argument) + "'");
-    if (!value) {
-      if (i + 1 == arguments.size())
-        return Refused("option '" + std::string(option) + "' needs a value");
-      value = arguments[++i];
-    }
-    if (option == "-C")
-      request.directory = *value;
-    else
-      request.team = std::string(*value);
-  }
-  return Checked(request, words);
-}
+const CommandGrammar<HistoryRequest> kHistoryGrammar = {kHistoryOptions, CommandWords::Operands,
+                                                        Checked};

@@ -1,13 +1,10 @@
 #include "history/run_history.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "cli/complaint.h"
+#include "cli/standard_output.h"
 #include "history/repairs.h"
 #include "season/season.h"
 #include "history/season_text.h"
@@ -21,7 +18,6 @@
 #include "store/saved_pool_look.h"
 #include "season/unsaved_pools.h"
 #include "text/safe_text.h"
-#include "ui/standard_output.h"
 
 namespace {
 
@@ -40,15 +36,6 @@ constexpr std::string_view kUnfinishedSaveMessage =
 constexpr int kPoolChangedMeanwhile = -1;
 // Each program saves once, so a few more tries than programs at once always get through.
 constexpr int kTries = 10;
-
-// The line may hold words of the command line, a folder's name or a note's words.
-int Complain(std::string_view text, int status) {
-  const std::string safe = SafeText(text);
-  std::fprintf(stderr, "%s: %s\n", kHistoryCommandName, safe.c_str());
-  return status;
-}
-
-void Say(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
   PoolImage image;
@@ -292,8 +279,6 @@ int OnTheLivePool(int (*change)(const HistoryRequest&), const HistoryRequest& re
 }  // namespace
 
 int RunHistory(const HistoryRequest& request) {
-  if (chdir(request.directory.c_str()) != 0)
-    return Complain(request.directory + ": " + std::strerror(errno), kHistoryNoUsablePool);
   switch (request.verb) {
     case HistoryVerb::List:
       return List(request);

@@ -1,16 +1,19 @@
 #pragma once
 // Carries out what a command line of pucktally-history asks for.
 
+#include "cli/command_shell.h"
 #include "history/command_line.h"
 
-// Writes what was asked to standard output, or one line about why it is refused to
-// standard error, having touched nothing. Returns the exit status.
+// In the pool's directory: writes what was asked to standard output, or one line about
+// why it is refused to standard error, having touched nothing. Returns the exit status.
 int RunHistory(const HistoryRequest& request);
 
 inline constexpr char kHistoryCommandName[] = "pucktally-history";
 
 enum HistoryExit {
-  kHistoryDone = 0,
-  kHistoryNoUsablePool = 1,  // missing or damaged pool or generation, a busy lock, a failed save
-  kHistoryBadWords = 2,      // bad command line, unknown generation, player, team or category
+  kHistoryDone = kCommandDone,
+  kHistoryNoUsablePool =
+      kCommandFailed,  // missing or damaged pool or generation, a busy lock, a failed save
+  kHistoryBadWords =
+      kCommandRefused,  // bad command line, unknown generation, player, team or category
 };

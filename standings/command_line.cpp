@@ -32,8 +32,6 @@ Exit status: 0 when the standings are written, 1 when there is no usable pool (o
 the standings cannot be written), 2 for a bad command line, a person not found or an unknown generation.
 )";
 
-const std::string_view kVersionText = "pucktally-standings (Pucktally) 2.0\n";
-
 namespace {
 
 constexpr std::array<std::pair<std::string_view, OutputFormat>, 3> kFormats = {{
@@ -47,86 +45,56 @@ constexpr std::array<std::pair<std::string_view, StandingsReport>, 3> kReports =
     {"people", StandingsReport::People},
 }};
 
+// The value of an option among its choices; a refusal when it is none of them.
 template <typename Value, size_t N>
-bool Choose(const std::array<std::pair<std::string_view, Value>, N>& choices, std::string_view word,
-            Value& chosen) {
+std::string Choose(const std::array<std::pair<std::string_view, Value>, N>& choices,
+                   std::string_view option, std::string_view word, Value& chosen) {
   for (const auto& [name, value] : choices)
     if (name == word) {
       chosen = value;
-      return true;
+      return {};
     }
-  return false;
-}
-
-CommandLine Refused(std::string problem) {
-  return CommandLine{CommandLine::Action::Refuse, {}, std::move(problem)};
+  return "'" + std::string(word) + "' is not a value of " + std::string(option);
 }
 
 // The combinations that make no sense, once every argument is read.
-CommandLine Checked(const StandingsRequest& request) {
+std::string Checked(StandingsRequest& request, const std::vector<std::string>&) {
   if (request.format == OutputFormat::Csv && request.report == StandingsReport::Every)
-    return Refused("--format csv needs --report leaders, scorers or people");
+    return "--format csv needs --report leaders, scorers or people";
   if (request.format == OutputFormat::Html && request.report != StandingsReport::Every)
-    return Refused("--format html writes every report; --report is for text and csv");
+    return "--format html writes every report; --report is for text and csv";
   if (request.format != OutputFormat::Text && request.person)
-    return Refused("--person is for --format text");
+    return "--person is for --format text";
   if (request.since && request.format == OutputFormat::Text)
-    return Refused("--since is for --format html and csv; the text keeps the printed reports");
+    return "--since is for --format html and csv; the text keeps the printed reports";
   if (request.since && request.format == OutputFormat::Csv &&
       request.report != StandingsReport::Leaders)
-    return Refused("--since adds its columns to --report leaders");
-  return CommandLine{CommandLine::Action::Write, request, ""};
+    return "--since adds its columns to --report leaders";
+  return {};
 }
+
+const CommandOption<StandingsRequest> kStandingsOptions[] = {
+    {{"--format", true},
+     [](StandingsRequest& request, std::string_view value) {
+       return Choose(kFormats, "--format", value, request.format);
+     }},
+    {{"--report", true},
+     [](StandingsRequest& request, std::string_view value) {
+       return Choose(kReports, "--report", value, request.report);
+     }},
+    {{"--person", true},
+     [](StandingsRequest& request, std::string_view person) {
+       request.person = std::string(person);
+       return std::string();
+     }},
+    {{"--since", true},
+     [](StandingsRequest& request, std::string_view generation) {
+       request.since = std::string(generation);
+       return std::string();
+     }},
+};
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
-  StandingsRequest request;
-  bool directoryGiven = false;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    std::string_view argument = arguments[i];
-    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
-      if (directoryGiven) return Refused("one directory only: '" + std::string(argument) + "'");
-      request.directory = argument;
-      directoryGiven = true;
-      continue;
-    }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (argument == "--help") return CommandLine{CommandLine::Action::Help, {}, ""};
-    if (argument == "--version") return CommandLine{CommandLine::Action::Version, {}, ""};
-    std::string_view option = argument;
-    std::optional<std::string_view> value;
-    if (argument.starts_with("-C") && argument.size() > 2) {
-      option = "-C";
-      value = argument.substr(2);
-    } else if (const size_t equals = argument.find('='); equals != std::string_view::npos) {
-      option = argument.substr(0, equals);
-      value = argument.substr(equals + 1);
-    }
-    if (option != "--format" && option != "--report" && option != "--person" &&
-        option != "--since" && option != "-C")
-      return Refused("unknown option '" + std::string(argument) + "'");
-    if (!value) {
-      if (i + 1 == arguments.size())
-        return Refused("option '" + std::string(option) + "' needs a value");
-      value = arguments[++i];
-    }
-    if (option == "--person") {
-      request.person = std::string(*value);
-    } else if (option == "--since") {
-      request.since = std::string(*value);
-    } else if (option == "-C") {
-      if (directoryGiven) return Refused("one directory only: '" + std::string(*value) + "'");
-      request.directory = *value;
-      directoryGiven = true;
-    } else if (option == "--format" ? !Choose(kFormats, *value, request.format)
-                                    : !Choose(kReports, *value, request.report)) {
-      return Refused("'" + std::string(*value) + "' is not a value of " + std::string(option));
-    }
-  }
-  return Checked(request);
-}
+const CommandGrammar<StandingsRequest> kStandingsGrammar = {kStandingsOptions,
+                                                            CommandWords::Directory, Checked};

@@ -1,10 +1,11 @@
 #pragma once
-// The command line of pucktally-standings: what to write, from which directory.
+// The command line of pucktally-standings: what to write.
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "cli/command_line.h"
 
 enum class OutputFormat { Text, Csv, Html };
 
@@ -15,23 +16,12 @@ struct StandingsRequest {
   OutputFormat format = OutputFormat::Text;
   StandingsReport report = StandingsReport::Every;
   std::optional<std::string> person;  // as typed; text only
-  std::string directory = ".";
-  std::optional<std::string> since;  // a generation's name or number; html and csv only
+  std::optional<std::string> since;   // a generation's name or number; html and csv only
 };
 
-struct CommandLine {
-  enum class Action { Write, Help, Version, Refuse };
-  Action action = Action::Write;
-  StandingsRequest request;
-  std::string problem;  // what is wrong with a refused command line
-};
-
-// The arguments after the program's name. --help and --version win over everything
-// after them; options may be given as "--format csv" or "--format=csv", and "--" ends
-// the options.
-CommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+// Its options beside every command's; the one other word is the pool's directory, as -C
+// gives it. Of two formats or reports the later is taken.
+extern const CommandGrammar<StandingsRequest> kStandingsGrammar;
 
 // What --help writes.
 extern const std::string_view kUsageText;
-// What --version writes.
-extern const std::string_view kVersionText;

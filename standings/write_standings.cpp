@@ -1,14 +1,11 @@
 #include "standings/write_standings.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/complaint.h"
+#include "cli/standard_output.h"
 #include "pool/given_names.h"
 #include "store/pool_files.h"
 #include "pool/pool_state.h"
@@ -18,7 +15,6 @@
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/text_reports.h"
-#include "text/safe_text.h"
 
 namespace {
 
@@ -26,13 +22,6 @@ namespace {
 constexpr std::string_view kUnfinishedSaveMessage =
     "The last save of this pool was cut short. Start pucktally once in this directory to "
     "finish it, then try again.";
-
-// The line may hold words of the command line or a folder's name.
-int Complain(std::string_view text, int status) {
-  const std::string safe = SafeText(text);
-  std::fprintf(stderr, "%s: %s\n", kCommandName, safe.c_str());
-  return status;
-}
 
 // The problem with the saved pool, or an empty text when it is read into pool.
 std::string_view LoadForReading(PoolState& pool) {
@@ -76,15 +65,9 @@ std::string CsvTable(const PoolState& pool, StandingsReport report, const Season
              [&](TableWriter& writer) { WritePeopleRows(pool, writer); });
 }
 
-void WriteToStandardOutput(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
 }  // namespace
 
 int WriteStandings(const StandingsRequest& request) {
-  if (chdir(request.directory.c_str()) != 0)
-    return Complain(request.directory + ": " + std::strerror(errno), kNoUsablePool);
   PoolState pool;
   if (const std::string_view problem = LoadForReading(pool); !problem.empty())
     return Complain(problem, kNoUsablePool);
@@ -113,14 +96,11 @@ int WriteStandings(const StandingsRequest& request) {
       PrintReportsToStandardOutput(pool, request.report, person);
       break;
     case OutputFormat::Csv:
-      WriteToStandardOutput(CsvTable(pool, request.report, season.view));
+      Say(CsvTable(pool, request.report, season.view));
       break;
     case OutputFormat::Html:
-      WriteStandingsPage(pool, season.view, WriteToStandardOutput);
+      WriteStandingsPage(pool, season.view, Say);
       break;
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout))
-    return Complain(std::string("the standings could not be written: ") + std::strerror(errno),
-                    kNoUsablePool);
   return kWritten;
 }

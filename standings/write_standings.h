@@ -1,9 +1,10 @@
 #pragma once
 // Writes the standings a command line asks for.
 
+#include "cli/command_shell.h"
 #include "standings/command_line.h"
 
-// Reads the pool in the request's directory without writing anything there, then
+// Reads the pool in the current directory (the pool's) without writing anything there, then
 // writes the standings to standard output, or one line about what went wrong to
 // standard error. The exit status: 0 written; 1 no usable pool, or the standings could
 // not be written; 2 no person of the name --person gives.
@@ -13,7 +14,7 @@ int WriteStandings(const StandingsRequest& request);
 inline constexpr char kCommandName[] = "pucktally-standings";
 
 enum ExitStatus {
-  kWritten = 0,
-  kNoUsablePool = 1,    // also: the standings could not be written
-  kBadCommandLine = 2,  // also: no person of the name --person gives
+  kWritten = kCommandDone,
+  kNoUsablePool = kCommandFailed,     // also: the standings could not be written
+  kBadCommandLine = kCommandRefused,  // also: no person of the name --person gives
 };

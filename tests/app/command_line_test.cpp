@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_shell.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     NamedByWhat());
 
 TEST(ProgramTexts, ReadAsTheCompanionCommandsTexts) {
-  EXPECT_EQ(kProgramVersionText, "pucktally (Pucktally) 2.0\n");
+  EXPECT_EQ(VersionText("pucktally"), "pucktally (Pucktally) 2.0\n");
   EXPECT_TRUE(kProgramUsageText.starts_with("Usage: pucktally [--help | --version]\n"));
   EXPECT_NE(kProgramUsageText.find("\n  --help        show this help and exit\n"
                                    "  --version     show the version and exit\n"),

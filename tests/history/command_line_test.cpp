@@ -14,7 +14,7 @@ namespace {
 struct LineCase {
   const char* what;
   std::vector<std::string_view> arguments;
-  HistoryCommandLine::Action action;
+  CommandAction action;
   HistoryVerb verb;
   std::vector<std::string> operands;
   std::string directory;
@@ -23,7 +23,7 @@ struct LineCase {
   bool names = false;
 };
 
-using Action = HistoryCommandLine::Action;
+using Action = CommandAction;
 using V = HistoryVerb;
 
 const LineCase kLines[] = {
@@ -135,6 +135,30 @@ const LineCase kLines[] = {
      ".",
      {},
      "--team is for correct"},
+    {"a second directory",
+     {"-C", "/p", "list", "-C/q"},
+     Action::Refuse,
+     V::List,
+     {},
+     ".",
+     {},
+     "one directory only: '/q'"},
+    {"team without a verb",
+     {"--team", "BOS"},
+     Action::Refuse,
+     V::List,
+     {},
+     ".",
+     {},
+     "--team is for correct"},
+    {"names with a value",
+     {"list", "--names=yes"},
+     Action::Refuse,
+     V::List,
+     {},
+     ".",
+     {},
+     "unknown option '--names=yes'"},
     {"names outside list",
      {"show", "--names"},
      Action::Refuse,
@@ -149,13 +173,13 @@ class HistoryCommandLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(HistoryCommandLineTest, ReadsAsExpected) {
   const LineCase& c = GetParam();
-  const HistoryCommandLine line = ParseHistoryCommandLine(c.arguments);
+  const CommandLine<HistoryRequest> line = ReadCommandLine(kHistoryGrammar, c.arguments);
   EXPECT_EQ(line.action, c.action);
   EXPECT_EQ(line.problem, c.problem);
   if (c.action != Action::Run) return;
   EXPECT_EQ(line.request.verb, c.verb);
   EXPECT_EQ(line.request.operands, c.operands);
-  EXPECT_EQ(line.request.directory, c.directory);
+  EXPECT_EQ(line.directory, c.directory);
   EXPECT_EQ(line.request.team, c.team);
   EXPECT_EQ(line.request.names, c.names);
 }

@@ -12,7 +12,7 @@ NO_POOL = "pucktally-standings: No Hockey Pool has been previously saved!!!\n"
 DAMAGED = "pucktally-standings: Error while reading. Please check drive.\n"
 UNFINISHED = ("pucktally-standings: The last save of this pool was cut short. Start pucktally"
               " once in this directory to finish it, then try again.\n")
-TRY_HELP = "Try 'pucktally-standings --help' for more information.\n"
+SEE_HELP = " (see pucktally-standings --help)\n"
 
 
 def cut_short(directory, name):
@@ -81,7 +81,7 @@ class RefusalTest(s.PoolDirectoryTest):
         }
         for problem, arguments in cases.items():
             with self.subTest(problem=problem):
-                self.expect_refused(arguments, 2, f"pucktally-standings: {problem}\n{TRY_HELP}")
+                self.expect_refused(arguments, 2, f"pucktally-standings: {problem}{SEE_HELP}")
 
     def test_standings_that_cannot_be_written(self):
         before = s.snapshot(self.directory)

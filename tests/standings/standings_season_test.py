@@ -145,15 +145,16 @@ class SeasonTest(unittest.TestCase):
             (["--format", "csv", "--report", "leaders", "--since", "1"], 1,
              f"generation {SEASON[0][0]} is damaged: its files do not match its fingerprints"),
             (["--since", "1"], 2,
-             "--since is for --format html and csv; the text keeps the printed reports"),
+             "--since is for --format html and csv; the text keeps the printed reports"
+             " (see pucktally-standings --help)"),
             (["--format", "csv", "--report", "scorers", "--since", "1"], 2,
-             "--since adds its columns to --report leaders"),
+             "--since adds its columns to --report leaders (see pucktally-standings --help)"),
         ]
         for arguments, code, message in cases:
             with self.subTest(arguments=arguments):
                 got = s.run(*arguments, self.folder)
                 self.assertEqual(got[0:2], (code, b""))
-                self.assertTrue(got[2].startswith(f"pucktally-standings: {message}\n"), got[2])
+                self.assertEqual(got[2], f"pucktally-standings: {message}\n")
 
 
 if __name__ == "__main__":

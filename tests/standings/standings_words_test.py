@@ -11,7 +11,7 @@ import standings_support as s
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from pool_files import write_pool  # noqa: E402
 
-TRY_HELP = b"Try 'pucktally-standings --help' for more information.\n"
+SEE_HELP = b" (see pucktally-standings --help)\n"
 
 
 def run_bytes(*arguments, cwd=None):
@@ -59,9 +59,9 @@ class RepeatedWordsTest(s.PoolDirectoryTest):
             ([b"--person", b"\xff\xc2\x9b2J", directory], 2, b"Person Not FOUND! (??2J)\n"),
             ([b"--format", b"html", b"--since", b"\x1b[2J", directory], 2,
              b"unknown generation '?[2J' (see pucktally-history list)\n"),
-            ([b"--colour\x9b", directory], 2, b"unknown option '--colour?'\n" + TRY_HELP),
+            ([b"--colour\x9b", directory], 2, b"unknown option '--colour?'" + SEE_HELP),
             ([b"--format", b"\x1bcsv", directory], 2,
-             b"'?csv' is not a value of --format\n" + TRY_HELP),
+             b"'?csv' is not a value of --format" + SEE_HELP),
             ([directory + b"/gone\x1b]0;t\x07"], 1,
              directory + b"/gone?]0;t?: No such file or directory\n"),
         ]
