@@ -59,11 +59,12 @@ std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCod
 
 // The players of the name, on the team when one is given: those of its closest stored form
 // that any player has.
-std::vector<int16_t> PlayersNamed(std::string_view name, std::optional<int16_t> team) {
+std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
+                                  std::optional<int16_t> team) {
   std::vector<int16_t> found;
   for (const std::string& stored : StoredFormsOf(name)) {
-    for (int16_t number = 1; number <= thePool.playerCount; ++number) {
-      const PlayerRecord& player = thePool.players[number];
+    for (int16_t number = 1; number <= pool.playerCount; ++number) {
+      const PlayerRecord& player = pool.players[number];
       if (player.name.Text() == stored && (!team || player.team == *team)) found.push_back(number);
     }
     if (!found.empty()) break;
@@ -78,7 +79,7 @@ struct Setting {
 
 // CATEGORY=COUNT words, or the refusal of the first that is not one.
 std::variant<std::vector<Setting>, std::string> ReadSettings(
-    const std::vector<std::string>& words) {
+    const ScoringRules& rules, const std::vector<std::string>& words) {
   std::vector<Setting> settings;
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
@@ -86,7 +87,7 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
     const std::string name = word.substr(0, equals);
     const std::optional<StatCategory> category = CategoryNamed(name);
     if (!category) return "unknown category '" + name + "' (" + CategoryWordList() + ")";
-    if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
+    if (!rules.enabled[*category]) return "this pool does not count " + name;
     const std::optional<int> count =
         WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
     if (!count)
@@ -107,24 +108,25 @@ std::optional<int16_t> TeamNamed(std::string_view word) {
   return std::nullopt;
 }
 
-RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std::string>& team,
+RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
+                            const std::optional<std::string>& team,
                             const std::vector<std::string>& words) {
   std::optional<int16_t> teamNumber;
   if (team && !(teamNumber = TeamNamed(*team))) return Refusal("unknown team '" + *team + "'");
-  const auto read = ReadSettings(words);
+  const auto read = ReadSettings(pool.rules, words);
   if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
-  const std::vector<int16_t> found = PlayersNamed(playerName, teamNumber);
+  const std::vector<int16_t> found = PlayersNamed(pool, playerName, teamNumber);
   if (found.empty())
     return Refusal("no player '" + std::string(playerName) + "'" +
                    (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
   if (found.size() > 1) {
     std::string teams;
     for (int16_t number : found)
-      teams += (teams.empty() ? "" : ", ") + TeamCode(thePool.players[number].team);
+      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
     return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
                    "): say which with --team");
   }
-  PlayerRecord& player = thePool.players[found[0]];
+  PlayerRecord& player = pool.players[found[0]];
   std::string change;
   for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
     const int16_t was = player.stats[setting.category];
@@ -134,17 +136,17 @@ RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std
     player.stats[setting.category] = setting.count;
   }
   if (change.empty()) return {};
-  RecomputePlayerPoints(player);
-  ComputePersonTotals();
+  RecomputePlayerPoints(player, pool.rules);
+  ComputePersonTotals(pool);
   return RepairOutcome{{PlayerLabel(player) + ": " + change}, ""};
 }
 
-RepairOutcome SetTeamInPlay(std::string_view teamWord, bool inPlay) {
+RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay) {
   const std::optional<int16_t> team = TeamNamed(teamWord);
   if (!team) return Refusal("unknown team '" + std::string(teamWord) + "'");
   int players = 0, changed = 0;
-  for (int16_t number = 1; number <= thePool.playerCount; ++number) {
-    PlayerRecord& player = thePool.players[number];
+  for (int16_t number = 1; number <= pool.playerCount; ++number) {
+    PlayerRecord& player = pool.players[number];
     if (player.team != *team) continue;
     ++players;
     if (player.active != inPlay) ++changed;
