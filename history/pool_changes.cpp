@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "pool/season_roster.h"
 #include "pool/teams.h"
 #include "ui/cp437.h"
 
@@ -15,8 +16,7 @@ std::string Counted(long count, const char* one, const char* many) {
 
 PoolChanges ChangesBetween(const PoolState& before, const PoolState& after) {
   PoolChanges changes;
-  if (before.personCount != after.personCount || before.playerCount != after.playerCount ||
-      before.picksPerPerson != after.picksPerPerson) {
+  if (!SameSeason(before, after)) {
     changes.comparable = false;
     return changes;
   }

@@ -16,7 +16,7 @@ struct PlayerChange {
 };
 
 struct PoolChanges {
-  // False when the two are not pools of one season (other counts of people, picks or players):
+  // False when the two are not pools of one season (other people, picks, roster or rules):
   // nothing else is then compared.
   bool comparable = true;
   std::vector<PlayerChange> players;                   // in roster order
