@@ -65,13 +65,6 @@ std::string ChangeSummary(const PoolChanges& changes) {
   return summary;
 }
 
-int16_t Leader(const PoolState& pool) {
-  int16_t leader = 1;
-  for (int16_t person = 2; person <= pool.personCount; ++person)
-    if (pool.persons[person].points > pool.persons[leader].points) leader = person;
-  return leader;
-}
-
 std::string PlayerLabel(const PlayerRecord& player) {
   return Utf8FromCp437(player.name.Text()) + " (" + std::string(LookupTeam(player.team).teamCode) +
          ")";

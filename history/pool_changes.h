@@ -33,9 +33,5 @@ PoolChanges ChangesBetween(const PoolState& before, const PoolState& after);
 // totals changed", or "no change".
 std::string ChangeSummary(const PoolChanges& changes);
 
-// The person who leads the pool: the most points, the first of them in person order, as
-// the leaders' list puts first.
-int16_t Leader(const PoolState& pool);
-
 // A player as the command names him: "Ann Lee (TOR)".
 std::string PlayerLabel(const PlayerRecord& player);

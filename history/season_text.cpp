@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/pool_changes.h"
+#include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "ui/cp437.h"
 #include "ui/safe_text.h"
@@ -155,7 +156,8 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
       end.summary = ChangeSummary(ChangesBetween(*before->pool, *entry.pool));
     else
       end.summary = "after a damaged generation";
-    const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
+    const LeaderList leaders = BuildLeaderList(*entry.pool);
+    const LeaderEntry& leader = leaders.entries[1];
     end.leader =
         "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
   }
