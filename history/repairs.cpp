@@ -1,6 +1,5 @@
 #include "history/repairs.h"
 
-#include <array>
 #include <charconv>
 #include <variant>
 
@@ -13,34 +12,18 @@
 
 namespace {
 
-// The categories as the update names them in words.
-constexpr std::array<std::pair<std::string_view, StatCategory>, kCategoryCount> kCategoryWords = {{
-    {"goals", StatCategory::Goals},
-    {"assists", StatCategory::Assists},
-    {"unassisted", StatCategory::Unassisted},
-    {"short-handed", StatCategory::ShortHanded},
-    {"power-play", StatCategory::PowerPlay},
-    {"overtime", StatCategory::Overtime},
-    {"shutouts", StatCategory::Shutouts},
-}};
-
-std::string_view WordOf(StatCategory category) {
-  for (const auto& [word, each] : kCategoryWords)
-    if (each == category) return word;
-  return {};
-}
-
 std::optional<StatCategory> CategoryNamed(std::string_view word) {
-  for (const auto& [each, category] : kCategoryWords)
-    if (each == word) return category;
+  for (const CategoryRow& row : kCategoryTable)
+    if (row.word == word) return row.category;
   return std::nullopt;
 }
 
-// "goals, assists, ..., shutouts", for the refusal of a word that names none.
+// "goals, assists, ..., shutouts" in display order, for the refusal of a word that names
+// none.
 std::string CategoryWordList() {
   std::string list;
-  for (const auto& [word, category] : kCategoryWords)
-    list += (list.empty() ? "" : ", ") + std::string(word);
+  for (StatCategory category : kDisplayOrder)
+    list += (list.empty() ? "" : ", ") + std::string(CategoryInfo(category).word);
   return list;
 }
 
@@ -131,8 +114,8 @@ RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
   for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
     const int16_t was = player.stats[setting.category];
     if (was == setting.count) continue;
-    change += (change.empty() ? "" : ", ") + std::string(WordOf(setting.category)) + " " +
-              std::to_string(was) + " -> " + std::to_string(setting.count);
+    change += (change.empty() ? "" : ", ") + std::string(CategoryInfo(setting.category).word) +
+              " " + std::to_string(was) + " -> " + std::to_string(setting.count);
     player.stats[setting.category] = setting.count;
   }
   if (change.empty()) return {};

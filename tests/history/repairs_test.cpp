@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/command_line.h"
 #include "pool/pool_state.h"
 #include "tests/support/case_name.h"
 #include "tests/support/pool_builder.h"
@@ -80,6 +81,21 @@ TEST_F(RepairsTest, CountsAlreadySoChangeNothing) {
   EXPECT_TRUE(outcome.changes.empty());
   EXPECT_EQ(outcome.refusal, "");
   EXPECT_TRUE(pool == RepairPool());
+}
+
+TEST_F(RepairsTest, EveryCategoryIsCorrectedByTheWordOfItsRowAsTheUsageNamesIt) {
+  for (const CategoryRow& row : kCategoryTable) {
+    SCOPED_TRACE(row.word);
+    EXPECT_NE(kHistoryUsageText.find(row.word), std::string_view::npos);
+    GivePoints(pool, row.category, 1);
+    const std::string word(row.word);
+    const RepairOutcome outcome = CorrectCounts(pool, "Di Tam", std::nullopt, {word + "=9"});
+    EXPECT_EQ(outcome.refusal, "");
+    const int was = RepairPool().players[3].stats[row.category];
+    EXPECT_EQ(outcome.changes, std::vector<std::string>{"Di Tam (TAM): " + word + " " +
+                                                        std::to_string(was) + " -> 9"});
+    EXPECT_EQ(pool.players[3].stats[row.category], 9);
+  }
 }
 
 struct RefusedCorrection {
