@@ -11,6 +11,7 @@
 #include "history/repairs.h"
 #include "history/season.h"
 #include "history/season_text.h"
+#include "pool/damaged_generation.h"
 #include "pool/file_ops.h"
 #include "pool/generations.h"
 #include "pool/pool_files.h"
@@ -178,9 +179,7 @@ const SeasonEntry* WholeGeneration(const Season& season, std::string_view word, 
     return nullptr;
   }
   if (!entry->pool) {
-    status = Complain("generation " + entry->generation.name +
-                          " is damaged: its files do not match its fingerprints",
-                      kHistoryNoUsablePool);
+    status = Complain(DamagedGenerationMessage(entry->generation.name), kHistoryNoUsablePool);
     return nullptr;
   }
   return entry;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "history/pool_changes.h"
+#include "pool/damaged_generation.h"
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "ui/cp437.h"
@@ -148,7 +149,7 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
   LineEnd end;
   const SeasonEntry* before = EntryBefore(season, entry);
   if (!entry.pool) {
-    end.summary = "DAMAGED: its files do not match its fingerprints";
+    end.summary = "DAMAGED: " + std::string(kDamagedGenerationWhy);
   } else {
     if (before == nullptr)
       end.summary = "start of the season";
