@@ -78,9 +78,9 @@ void Update(int round) {
     PlayerRecord& player = thePool.players[number];
     AddToCount(player, StatCategory::Goals, static_cast<int16_t>((number + round) % 3));
     AddToCount(player, StatCategory::Assists, static_cast<int16_t>((number * round) % 4));
-    RecomputePlayerPoints(player);
+    RecomputePlayerPoints(player, thePool.rules);
   }
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
 }
 
 fs::path ScratchFolder(const char* what) {

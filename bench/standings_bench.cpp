@@ -71,9 +71,9 @@ void Update(int round) {
     for (StatCategory category : kStorageOrder)
       if (Scrambled(p, static_cast<unsigned>(category), round) % 4 == 0)
         AddToCount(player, category, 1);
-    RecomputePlayerPoints(player);
+    RecomputePlayerPoints(player, thePool.rules);
   }
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
 }
 
 // The pool as a season leaves it: set up, then updated and saved kGenerations - 1 times,

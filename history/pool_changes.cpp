@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "pool/season_roster.h"
 #include "pool/teams.h"
 #include "text/cp437.h"
 
@@ -15,8 +16,7 @@ std::string Counted(long count, const char* one, const char* many) {
 
 PoolChanges ChangesBetween(const PoolState& before, const PoolState& after) {
   PoolChanges changes;
-  if (before.personCount != after.personCount || before.playerCount != after.playerCount ||
-      before.picksPerPerson != after.picksPerPerson) {
+  if (!SameSeason(before, after)) {
     changes.comparable = false;
     return changes;
   }
@@ -63,13 +63,6 @@ std::string ChangeSummary(const PoolChanges& changes) {
   std::string summary = parts[0];
   for (size_t i = 1; i < parts.size(); ++i) summary += ", " + parts[i];
   return summary;
-}
-
-int16_t Leader(const PoolState& pool) {
-  int16_t leader = 1;
-  for (int16_t person = 2; person <= pool.personCount; ++person)
-    if (pool.persons[person].points > pool.persons[leader].points) leader = person;
-  return leader;
 }
 
 std::string PlayerLabel(const PlayerRecord& player) {

@@ -16,7 +16,7 @@ struct PlayerChange {
 };
 
 struct PoolChanges {
-  // False when the two are not pools of one season (other counts of people, picks or players):
+  // False when the two are not pools of one season (other people, picks, roster or rules):
   // nothing else is then compared.
   bool comparable = true;
   std::vector<PlayerChange> players;                   // in roster order
@@ -32,10 +32,6 @@ PoolChanges ChangesBetween(const PoolState& before, const PoolState& after);
 // The one line the list shows for the changes: "3 players, 7 events, 1 team eliminated,
 // totals changed", or "no change".
 std::string ChangeSummary(const PoolChanges& changes);
-
-// The person who leads the pool: the most points, the first of them in person order, as
-// the leaders' list puts first.
-int16_t Leader(const PoolState& pool);
 
 // A player as the command names him: "Ann Lee (TOR)".
 std::string PlayerLabel(const PlayerRecord& player);

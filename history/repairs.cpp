@@ -1,6 +1,5 @@
 #include "history/repairs.h"
 
-#include <array>
 #include <charconv>
 #include <variant>
 
@@ -13,34 +12,18 @@
 
 namespace {
 
-// The categories as the update names them in words.
-constexpr std::array<std::pair<std::string_view, StatCategory>, kCategoryCount> kCategoryWords = {{
-    {"goals", StatCategory::Goals},
-    {"assists", StatCategory::Assists},
-    {"unassisted", StatCategory::Unassisted},
-    {"short-handed", StatCategory::ShortHanded},
-    {"power-play", StatCategory::PowerPlay},
-    {"overtime", StatCategory::Overtime},
-    {"shutouts", StatCategory::Shutouts},
-}};
-
-std::string_view WordOf(StatCategory category) {
-  for (const auto& [word, each] : kCategoryWords)
-    if (each == category) return word;
-  return {};
-}
-
 std::optional<StatCategory> CategoryNamed(std::string_view word) {
-  for (const auto& [each, category] : kCategoryWords)
-    if (each == word) return category;
+  for (const CategoryRow& row : kCategoryTable)
+    if (row.word == word) return row.category;
   return std::nullopt;
 }
 
-// "goals, assists, ..., shutouts", for the refusal of a word that names none.
+// "goals, assists, ..., shutouts" in display order, for the refusal of a word that names
+// none.
 std::string CategoryWordList() {
   std::string list;
-  for (const auto& [word, category] : kCategoryWords)
-    list += (list.empty() ? "" : ", ") + std::string(word);
+  for (StatCategory category : kDisplayOrder)
+    list += (list.empty() ? "" : ", ") + std::string(CategoryInfo(category).word);
   return list;
 }
 
@@ -59,11 +42,12 @@ std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCod
 
 // The players of the name, on the team when one is given: those of its closest stored form
 // that any player has.
-std::vector<int16_t> PlayersNamed(std::string_view name, std::optional<int16_t> team) {
+std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
+                                  std::optional<int16_t> team) {
   std::vector<int16_t> found;
   for (const std::string& stored : StoredFormsOf(name)) {
-    for (int16_t number = 1; number <= thePool.playerCount; ++number) {
-      const PlayerRecord& player = thePool.players[number];
+    for (int16_t number = 1; number <= pool.playerCount; ++number) {
+      const PlayerRecord& player = pool.players[number];
       if (player.name.Text() == stored && (!team || player.team == *team)) found.push_back(number);
     }
     if (!found.empty()) break;
@@ -78,7 +62,7 @@ struct Setting {
 
 // CATEGORY=COUNT words, or the refusal of the first that is not one.
 std::variant<std::vector<Setting>, std::string> ReadSettings(
-    const std::vector<std::string>& words) {
+    const ScoringRules& rules, const std::vector<std::string>& words) {
   std::vector<Setting> settings;
   for (const std::string& word : words) {
     const size_t equals = word.find('=');
@@ -86,7 +70,7 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
     const std::string name = word.substr(0, equals);
     const std::optional<StatCategory> category = CategoryNamed(name);
     if (!category) return "unknown category '" + name + "' (" + CategoryWordList() + ")";
-    if (!thePool.rules.enabled[*category]) return "this pool does not count " + name;
+    if (!rules.enabled[*category]) return "this pool does not count " + name;
     const std::optional<int> count =
         WholeNumber(std::string_view(word).substr(equals + 1), INT16_MAX);
     if (!count)
@@ -107,44 +91,45 @@ std::optional<int16_t> TeamNamed(std::string_view word) {
   return std::nullopt;
 }
 
-RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std::string>& team,
+RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
+                            const std::optional<std::string>& team,
                             const std::vector<std::string>& words) {
   std::optional<int16_t> teamNumber;
   if (team && !(teamNumber = TeamNamed(*team))) return Refusal("unknown team '" + *team + "'");
-  const auto read = ReadSettings(words);
+  const auto read = ReadSettings(pool.rules, words);
   if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
-  const std::vector<int16_t> found = PlayersNamed(playerName, teamNumber);
+  const std::vector<int16_t> found = PlayersNamed(pool, playerName, teamNumber);
   if (found.empty())
     return Refusal("no player '" + std::string(playerName) + "'" +
                    (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
   if (found.size() > 1) {
     std::string teams;
     for (int16_t number : found)
-      teams += (teams.empty() ? "" : ", ") + TeamCode(thePool.players[number].team);
+      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
     return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
                    "): say which with --team");
   }
-  PlayerRecord& player = thePool.players[found[0]];
+  PlayerRecord& player = pool.players[found[0]];
   std::string change;
   for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
     const int16_t was = player.stats[setting.category];
     if (was == setting.count) continue;
-    change += (change.empty() ? "" : ", ") + std::string(WordOf(setting.category)) + " " +
-              std::to_string(was) + " -> " + std::to_string(setting.count);
+    change += (change.empty() ? "" : ", ") + std::string(CategoryInfo(setting.category).word) +
+              " " + std::to_string(was) + " -> " + std::to_string(setting.count);
     player.stats[setting.category] = setting.count;
   }
   if (change.empty()) return {};
-  RecomputePlayerPoints(player);
-  ComputePersonTotals();
+  RecomputePlayerPoints(player, pool.rules);
+  ComputePersonTotals(pool);
   return RepairOutcome{{PlayerLabel(player) + ": " + change}, ""};
 }
 
-RepairOutcome SetTeamInPlay(std::string_view teamWord, bool inPlay) {
+RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay) {
   const std::optional<int16_t> team = TeamNamed(teamWord);
   if (!team) return Refusal("unknown team '" + std::string(teamWord) + "'");
   int players = 0, changed = 0;
-  for (int16_t number = 1; number <= thePool.playerCount; ++number) {
-    PlayerRecord& player = thePool.players[number];
+  for (int16_t number = 1; number <= pool.playerCount; ++number) {
+    PlayerRecord& player = pool.players[number];
     if (player.team != *team) continue;
     ++players;
     if (player.active != inPlay) ++changed;

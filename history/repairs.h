@@ -1,7 +1,8 @@
 #pragma once
-// The repairs the keeper asks for on the pool in memory (thePool), on his explicit word:
-// what the program itself never does (counts that go down, a team put back in play). Each
-// recomputes what depends on it by the program's own rules.
+// The repairs the keeper asks for on a pool the command read, on his explicit word: what
+// the program itself never does (counts that go down, a team put back in play). Each
+// recomputes what depends on it by the program's own rules; a refused one leaves the pool
+// as it was.
 
 #include <optional>
 #include <string>
@@ -22,8 +23,9 @@ std::optional<int16_t> TeamNamed(std::string_view word);
 
 // Sets one player's running counts ("goals=3"), the player found by name in proper case
 // and, with `team`, by team; then his points and every person's total.
-RepairOutcome CorrectCounts(std::string_view playerName, const std::optional<std::string>& team,
+RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
+                            const std::optional<std::string>& team,
                             const std::vector<std::string>& settings);
 
 // Puts a team's players back in play (true) or takes them out of it (false).
-RepairOutcome SetTeamInPlay(std::string_view teamWord, bool inPlay);
+RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay);

@@ -8,6 +8,7 @@
 #include "history/repairs.h"
 #include "season/season.h"
 #include "history/season_text.h"
+#include "season/damaged_generation.h"
 #include "store/file_ops.h"
 #include "season/generations.h"
 #include "store/pool_files.h"
@@ -53,12 +54,11 @@ bool LockIsBusy() {
   return busy;
 }
 
-// The live pool into thePool, read without writing anything; the problem otherwise.
-std::string LoadLivePool() {
-  PoolState pool;
+// The live pool into the command's own `pool`, read without writing anything; the
+// problem otherwise.
+std::string LoadLivePool(PoolState& pool) {
   switch (ReadPoolWithoutWriting(pool)) {
     case SavedPool::Read: {
-      thePool = pool;
       NoteLoadedPool(pool);
       return {};
     }
@@ -79,16 +79,16 @@ std::optional<Season> SeasonOrComplaint(int& status) {
   return season;
 }
 
-// Saves thePool, made from the live pool `madeFrom`, as a new generation of that kind, and
+// Saves `pool`, made from the live pool `madeFrom`, as a new generation of that kind, and
 // says which.
-int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
+int SaveAndSay(const PoolState& pool, GenerationKind kind, const std::vector<std::string>& changes,
                const PoolFingerprints& madeFrom) {
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
   request.onlyOver = madeFrom;
   KeptGenerations kept;
-  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request, &kept)) {
+  switch (SavePoolFiles(pool, {kSaveLockWaitMilliseconds}, &request, &kept)) {
     case SaveOutcome::Saved:
       break;
     case SaveOutcome::Changed:
@@ -166,9 +166,7 @@ const SeasonEntry* WholeGeneration(const Season& season, std::string_view word, 
     return nullptr;
   }
   if (!entry->pool) {
-    status = Complain("generation " + entry->generation.name +
-                          " is damaged: its files do not match its fingerprints",
-                      kHistoryNoUsablePool);
+    status = Complain(DamagedGenerationMessage(entry->generation.name), kHistoryNoUsablePool);
     return nullptr;
   }
   return entry;
@@ -189,13 +187,14 @@ int Show(const HistoryRequest& request) {
 
 // undo and restore: the pool of a generation becomes the live pool again.
 int PutBack(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolState pool;
+  if (const std::string problem = LoadLivePool(pool); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
   if (!season) return status;
   const bool undo = request.verb == HistoryVerb::Undo;
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  const PoolFingerprints live = FingerprintsOfPool(pool);
   std::string word;
   if (undo) {
     // A live pool the history does not end with is the newest: it is kept as found first.
@@ -218,8 +217,7 @@ int PutBack(const HistoryRequest& request) {
     Say("The pool is already generation " + which + ": nothing changed.\n");
     return kHistoryDone;
   }
-  thePool = *entry->pool;
-  return SaveAndSay(undo ? GenerationKind::Undo : GenerationKind::Restore,
+  return SaveAndSay(*entry->pool, undo ? GenerationKind::Undo : GenerationKind::Restore,
                     {"put back generation " + which}, live);
 }
 
@@ -232,7 +230,8 @@ std::string KeptAsideFolderNamed(std::string_view word) {
 
 // restore of a pool kept aside: its four files become the live pool, as a generation's do.
 int PutBackKeptAside(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolState livePool;
+  if (const std::string problem = LoadLivePool(livePool); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   const std::string folder = KeptAsideFolderNamed(request.operands[0]);
   FileOps& files = TheFileOps();
@@ -243,30 +242,31 @@ int PutBackKeptAside(const HistoryRequest& request) {
   PoolState pool;
   if (!ReadUnsavedPool(files, folder, image) || !DecodePool(image, pool))
     return Complain(folder + " does not hold the four files of a whole pool", kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  const PoolFingerprints live = FingerprintsOfPool(livePool);
   if (FingerprintsOf(image) == live) {
     Say("The pool is already the one in " + folder + ": nothing changed.\n");
     return kHistoryDone;
   }
-  thePool = pool;
-  return SaveAndSay(GenerationKind::Restore, {"put back the pool kept aside in " + folder}, live);
+  return SaveAndSay(pool, GenerationKind::Restore, {"put back the pool kept aside in " + folder},
+                    live);
 }
 
 int Repair(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolState pool;
+  if (const std::string problem = LoadLivePool(pool); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
+  const PoolFingerprints live = FingerprintsOfPool(pool);
   const RepairOutcome outcome =
       request.verb == HistoryVerb::Correct
-          ? CorrectCounts(request.operands[0], request.team,
+          ? CorrectCounts(pool, request.operands[0], request.team,
                           {request.operands.begin() + 1, request.operands.end()})
-          : SetTeamInPlay(request.operands[0], request.verb == HistoryVerb::Reinstate);
+          : SetTeamInPlay(pool, request.operands[0], request.verb == HistoryVerb::Reinstate);
   if (!outcome.refusal.empty()) return Complain(outcome.refusal, kHistoryBadWords);
   if (outcome.changes.empty()) {
     Say("The pool is already so: nothing changed.\n");
     return kHistoryDone;
   }
-  return SaveAndSay(GenerationKind::Correction, outcome.changes, live);
+  return SaveAndSay(pool, GenerationKind::Correction, outcome.changes, live);
 }
 
 // A change made on the live pool, made again while another program's save got in between.

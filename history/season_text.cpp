@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "history/pool_changes.h"
+#include "season/damaged_generation.h"
+#include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "text/cp437.h"
 #include "text/safe_text.h"
@@ -135,7 +137,7 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
   LineEnd end;
   const SeasonEntry* before = EntryBefore(season, entry);
   if (!entry.pool) {
-    end.summary = "DAMAGED: its files do not match its fingerprints";
+    end.summary = "DAMAGED: " + std::string(kDamagedGenerationWhy);
   } else {
     if (before == nullptr)
       end.summary = "start of the season";
@@ -143,7 +145,8 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
       end.summary = ChangeSummary(ChangesBetween(*before->pool, *entry.pool));
     else
       end.summary = "after a damaged generation";
-    const PersonRecord& leader = entry.pool->persons[Leader(*entry.pool)];
+    const LeaderList leaders = BuildLeaderList(*entry.pool);
+    const LeaderEntry& leader = leaders.entries[1];
     end.leader =
         "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
   }

@@ -54,8 +54,6 @@ PickPlayers::PickPlayers(const PoolState& pool) {
   }
 }
 
-void ComputePersonTotals() { ComputePersonTotals(thePool); }
-
 void ComputePersonTotals(PoolState& pool) {
   const PickPlayers players(pool);
   for (int i = 1; i <= pool.personCount; ++i) {

@@ -23,6 +23,4 @@ class PickPlayers {
 
 // Every person's points become the sum of the points of the players of his or her picks,
 // eliminated players included; a pick without its player adds nothing.
-void ComputePersonTotals();
-// The same for a pool other than thePool.
 void ComputePersonTotals(PoolState& pool);

@@ -4,8 +4,6 @@ void AddToCount(PlayerRecord& player, StatCategory category, int16_t events) {
   player.stats[category] = SaturatedInt16(long{player.stats[category]} + events);
 }
 
-void RecomputePlayerPoints(PlayerRecord& player) { RecomputePlayerPoints(player, thePool.rules); }
-
 void RecomputePlayerPoints(PlayerRecord& player, const ScoringRules& rules) {
   long sum = 0;
   for (StatCategory category : kStorageOrder)

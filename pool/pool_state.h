@@ -45,22 +45,26 @@ constexpr int kCategoryCount = 7;
 
 // The one table of the categories: each in storage order, with its place in the display
 // order that every screen and printout walks (goals first), and the words every feature
-// shows for it, so that no screen or printout types them again.
+// and command shows for it, so that no screen, printout or command types them again.
 struct CategoryRow {
   StatCategory category;
   int displayPlace;                // 1 to 7
   std::string_view updatePrompt;   // asks for the new events of one player
   std::string_view header;         // a count column on the person stats screen
   std::string_view printedHeader;  // the same column on paper, five characters
+  std::string_view word;           // the category on a command line, in lower case
 };
 inline constexpr auto kCategoryTable = std::to_array<CategoryRow>({
-    {StatCategory::Assists, 2, "Enter number of assists :", "Asst", "Asst "},
-    {StatCategory::Goals, 1, "Enter Number of goals :", "Goal", "Goal "},
-    {StatCategory::Unassisted, 3, "Enter number of unassisted goals :", "Unat", "Unat "},
-    {StatCategory::ShortHanded, 4, "Enter number of short-handed goals :", "Shrt", "Shrt "},
-    {StatCategory::PowerPlay, 5, "Enter number of power play goals :", "Powr", "Powr "},
-    {StatCategory::Overtime, 6, "Enter number of overtime goals :", " OT", " OT  "},
-    {StatCategory::Shutouts, 7, "Enter number of shutouts :", "Shut", "Shut "},
+    {StatCategory::Assists, 2, "Enter number of assists :", "Asst", "Asst ", "assists"},
+    {StatCategory::Goals, 1, "Enter Number of goals :", "Goal", "Goal ", "goals"},
+    {StatCategory::Unassisted, 3, "Enter number of unassisted goals :", "Unat", "Unat ",
+     "unassisted"},
+    {StatCategory::ShortHanded, 4, "Enter number of short-handed goals :", "Shrt", "Shrt ",
+     "short-handed"},
+    {StatCategory::PowerPlay, 5, "Enter number of power play goals :", "Powr", "Powr ",
+     "power-play"},
+    {StatCategory::Overtime, 6, "Enter number of overtime goals :", " OT", " OT  ", "overtime"},
+    {StatCategory::Shutouts, 7, "Enter number of shutouts :", "Shut", "Shut ", "shutouts"},
 });
 static_assert(kCategoryTable.size() == kCategoryCount, "one row for every category");
 

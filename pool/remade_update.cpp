@@ -14,7 +14,7 @@ bool SameCountsAndPlay(const PlayerRecord& a, const PlayerRecord& b) {
 
 std::optional<PoolState> RemadeUpdate(const PoolState& loaded, const PoolState& ours,
                                       const PoolState& onDisk) {
-  if (!SameRoster(loaded, ours) || !SameRoster(loaded, onDisk)) return std::nullopt;
+  if (!SameSeason(loaded, ours) || !SameSeason(loaded, onDisk)) return std::nullopt;
   PoolState remade = onDisk;
   OneBased<bool, kTeamCount> eliminatedHere{};
   for (int16_t number = 1; number <= loaded.playerCount; ++number) {

@@ -1,6 +1,6 @@
 #include "pool/season_roster.h"
 
-bool SameRoster(const PoolState& a, const PoolState& b) {
+bool SameSeason(const PoolState& a, const PoolState& b) {
   if (a.personCount != b.personCount || a.picksPerPerson != b.picksPerPerson ||
       a.playerCount != b.playerCount || !(a.rules == b.rules))
     return false;

@@ -5,5 +5,6 @@
 
 // Within a season the people, their picks, the roster and the rules stay as the setup made
 // them; only counts, points and who is in play change. Whether two pools agree in all of
-// those.
-bool SameRoster(const PoolState& a, const PoolState& b);
+// those: the one test of whether two pools are of one season, for whatever compares,
+// replays or keeps them.
+bool SameSeason(const PoolState& a, const PoolState& b);

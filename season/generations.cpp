@@ -212,7 +212,7 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
   PoolState seasonPool, foundPool;
   return ReadGeneration(files, newest, kept) == GenerationRead::Whole &&
          DecodePool(kept, seasonPool) && DecodePool(found, foundPool) &&
-         !SameRoster(seasonPool, foundPool);
+         !SameSeason(seasonPool, foundPool);
 }
 
 // history/ moves aside whole and an empty one takes its place.

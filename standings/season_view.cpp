@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "season/damaged_generation.h"
 #include "store/file_ops.h"
 #include "season/generations.h"
 #include "store/pool_files.h"
@@ -129,8 +130,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
     result.view.sinceLine = SaveOf(*earlier);
   } else if (since) {
     result.problem = SeasonViewResult::Problem::DamagedGeneration;
-    result.text =
-        "generation " + earlier->name + " is damaged: its files do not match its fingerprints";
+    result.text = DamagedGenerationMessage(earlier->name);
   }
   return result;
 }

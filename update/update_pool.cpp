@@ -33,7 +33,7 @@ void AskForNewEvents(PlayerRecord& player) {
     AddToCount(player, category, ReadSmallNumber(FieldColumn(info), row));
     row += 2;
   }
-  RecomputePlayerPoints(player);
+  RecomputePlayerPoints(player, thePool.rules);
   ClearPanelInside(6);
 }
 
@@ -50,7 +50,7 @@ void UpdatePool() {
     if (thePool.players[number].active) AskForNewEvents(thePool.players[number]);
   ShowMessageAndWait(kMessageColumn, kPanelMessageRow, kMessageColours,
                      "End of Players.  Hit any key to continue.");
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   RecordEliminations();
   // Also when nothing was typed but zeros: every completed update is saved at Quit.
   NotePoolChanged();

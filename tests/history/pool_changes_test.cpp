@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pool/ranked_lists.h"
 #include "tests/support/pool_builder.h"
 
 namespace {
@@ -65,6 +66,9 @@ TEST(PoolChanges, TheSamePoolIsNoChangeAndAnotherPoolIsNotCompared) {
   EXPECT_FALSE(changes.comparable);
   EXPECT_EQ(ChangeSummary(changes), "another pool");
 }
+
+// The list's leader is the first of the leaders list.
+int16_t Leader(const PoolState& pool) { return BuildLeaderList(pool).entries[1].person; }
 
 TEST(PoolChanges, TheLeaderIsTheFirstOfTheMostPoints) {
   PoolState pool = ThreeOfEach();

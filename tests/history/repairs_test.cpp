@@ -1,4 +1,4 @@
-// The repairs on the pool in memory, with what they recompute by the pool's own rules.
+// The repairs on a pool the command read, with what they recompute by the pool's own rules.
 
 #include "history/repairs.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "history/command_line.h"
 #include "pool/pool_state.h"
 #include "tests/support/case_name.h"
 #include "tests/support/pool_builder.h"
@@ -44,15 +45,17 @@ PoolState RepairPool() {
   return pool;
 }
 
+// Every repair works on the pool it is given: the program's own pool stays as a start of
+// the command finds it.
 class RepairsTest : public ::testing::Test {
  protected:
-  void SetUp() override { thePool = RepairPool(); }
-  void TearDown() override { thePool = PoolState{}; }
+  void TearDown() override { EXPECT_TRUE(thePool == PoolState{}); }
+  PoolState pool = RepairPool();
 };
 
 TEST_F(RepairsTest, ACorrectionSetsTheCountsAndRecomputesPointsAndEveryTotal) {
   const RepairOutcome outcome =
-      CorrectCounts("bo orr", std::string("bos"), {"goals=1", "assists=3"});
+      CorrectCounts(pool, "bo orr", std::string("bos"), {"goals=1", "assists=3"});
   EXPECT_EQ(outcome.refusal, "");
   EXPECT_EQ(outcome.changes,
             std::vector<std::string>{"Bo Orr (BOS): goals 10 -> 1, assists 0 -> 3"});
@@ -62,22 +65,37 @@ TEST_F(RepairsTest, ACorrectionSetsTheCountsAndRecomputesPointsAndEveryTotal) {
   expected.players[2].points = 5;
   expected.persons[1].points = 3 + 5;
   expected.persons[2].points = 5 + 4;
-  EXPECT_TRUE(thePool == expected);
+  EXPECT_TRUE(pool == expected);
 }
 
 TEST_F(RepairsTest, PointsAndTotalsStayAtTheTopOfTheRangeInsteadOfWrapping) {
-  ASSERT_EQ(CorrectCounts("Di Tam", std::nullopt, {"goals=32767"}).refusal, "");
-  EXPECT_EQ(thePool.players[3].stats[StatCategory::Goals], 32767);
-  EXPECT_EQ(thePool.players[3].points, 32767);
-  EXPECT_EQ(thePool.persons[3].points, 32767);  // picked twice
-  EXPECT_EQ(thePool.persons[1].points, 3 + 20);
+  ASSERT_EQ(CorrectCounts(pool, "Di Tam", std::nullopt, {"goals=32767"}).refusal, "");
+  EXPECT_EQ(pool.players[3].stats[StatCategory::Goals], 32767);
+  EXPECT_EQ(pool.players[3].points, 32767);
+  EXPECT_EQ(pool.persons[3].points, 32767);  // picked twice
+  EXPECT_EQ(pool.persons[1].points, 3 + 20);
 }
 
 TEST_F(RepairsTest, CountsAlreadySoChangeNothing) {
-  const RepairOutcome outcome = CorrectCounts("Di Tam", std::string("24"), {"assists=4"});
+  const RepairOutcome outcome = CorrectCounts(pool, "Di Tam", std::string("24"), {"assists=4"});
   EXPECT_TRUE(outcome.changes.empty());
   EXPECT_EQ(outcome.refusal, "");
-  EXPECT_TRUE(thePool == RepairPool());
+  EXPECT_TRUE(pool == RepairPool());
+}
+
+TEST_F(RepairsTest, EveryCategoryIsCorrectedByTheWordOfItsRowAsTheUsageNamesIt) {
+  for (const CategoryRow& row : kCategoryTable) {
+    SCOPED_TRACE(row.word);
+    EXPECT_NE(kHistoryUsageText.find(row.word), std::string_view::npos);
+    GivePoints(pool, row.category, 1);
+    const std::string word(row.word);
+    const RepairOutcome outcome = CorrectCounts(pool, "Di Tam", std::nullopt, {word + "=9"});
+    EXPECT_EQ(outcome.refusal, "");
+    const int was = RepairPool().players[3].stats[row.category];
+    EXPECT_EQ(outcome.changes, std::vector<std::string>{"Di Tam (TAM): " + word + " " +
+                                                        std::to_string(was) + " -> 9"});
+    EXPECT_EQ(pool.players[3].stats[row.category], 9);
+  }
 }
 
 struct RefusedCorrection {
@@ -140,27 +158,27 @@ class RefusedCorrectionTest : public RepairsTest,
 
 TEST_P(RefusedCorrectionTest, IsRefusedChangingNothing) {
   const RefusedCorrection& c = GetParam();
-  const RepairOutcome outcome = CorrectCounts(c.player, c.team, c.settings);
+  const RepairOutcome outcome = CorrectCounts(pool, c.player, c.team, c.settings);
   EXPECT_EQ(outcome.refusal, c.refusal);
   EXPECT_TRUE(outcome.changes.empty());
-  EXPECT_TRUE(thePool == RepairPool());
+  EXPECT_TRUE(pool == RepairPool());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedCorrectionTest, ::testing::ValuesIn(kRefusedCorrections),
                          NamedByWhat());
 
 TEST_F(RepairsTest, ATeamTakenOutAndPutBackTouchesOnlyItsPlayersFlags) {
-  const RepairOutcome out = SetTeamInPlay("bos", false);
+  const RepairOutcome out = SetTeamInPlay(pool, "bos", false);
   EXPECT_EQ(out.changes, std::vector<std::string>{"eliminated BOS (Boston Bruins), 1 player"});
   PoolState expected = RepairPool();
   expected.players[2].active = false;
-  EXPECT_TRUE(thePool == expected);
-  EXPECT_TRUE(SetTeamInPlay("12", false).changes.empty());  // already out
-  const RepairOutcome back = SetTeamInPlay("BOS", true);
+  EXPECT_TRUE(pool == expected);
+  EXPECT_TRUE(SetTeamInPlay(pool, "12", false).changes.empty());  // already out
+  const RepairOutcome back = SetTeamInPlay(pool, "BOS", true);
   EXPECT_EQ(back.changes, std::vector<std::string>{"put back BOS (Boston Bruins), 1 player"});
-  EXPECT_TRUE(thePool == RepairPool());
-  EXPECT_EQ(SetTeamInPlay("MON", true).refusal, "no player of MON in this pool");
-  EXPECT_EQ(SetTeamInPlay("Boston", true).refusal, "unknown team 'Boston'");
+  EXPECT_TRUE(pool == RepairPool());
+  EXPECT_EQ(SetTeamInPlay(pool, "MON", true).refusal, "no player of MON in this pool");
+  EXPECT_EQ(SetTeamInPlay(pool, "Boston", true).refusal, "unknown team 'Boston'");
 }
 
 TEST(TeamNamed, ANumberOrACodeInAnyCase) {

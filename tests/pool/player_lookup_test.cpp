@@ -146,7 +146,7 @@ TEST_F(PlayerLookupTest, ATotalIsTheSumOfThePointsOfThePicksPlayers) {
   SetRoster({{"Ann Shared", 5, 7}, {"Bo One", 12, 3}, {"Cy Two", 13, 10}, {"Bo One", 3, 100}});
   SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}, {"Cy Two", 13}},
              {{"Ann Shared", 5}, {"Bo One", 3}, {"Cy Two", 13}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 7 + 3 + 10);
   EXPECT_EQ(Total(2), 7 + 100 + 10) << "a pick adds the player of its own team";
 }
@@ -154,7 +154,7 @@ TEST_F(PlayerLookupTest, ATotalIsTheSumOfThePointsOfThePicksPlayers) {
 TEST_F(PlayerLookupTest, APlayerPickedBySeveralPeopleCountsForEachOfThem) {
   SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 1}});
   SetPeople({{{"Ann Shared", 5}}, {{"Ann Shared", 5}}, {{"Bo One", 12}}, {{"Ann Shared", 5}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 9);
   EXPECT_EQ(Total(2), 9);
   EXPECT_EQ(Total(3), 1);
@@ -164,14 +164,14 @@ TEST_F(PlayerLookupTest, APlayerPickedBySeveralPeopleCountsForEachOfThem) {
 TEST_F(PlayerLookupTest, TheSamePickTwiceCountsTwice) {
   SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 1}});
   SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}, {"Ann Shared", 5}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 19);
 }
 
 TEST_F(PlayerLookupTest, AnEliminatedPlayersPointsStillCount) {
   SetRoster({{"Ann Shared", 5, 9, false}, {"Bo One", 12, 1, true}});
   SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 10);
 }
 
@@ -179,7 +179,7 @@ TEST_F(PlayerLookupTest, PicksThatMatchNoPlayerAddNothing) {
   SetRoster({{"Ann Shared", 5, 9}, {"Bo One", 12, 4}});
   SetPeople({{{"Ann Shared", 5}, {"ann Shared", 5}, {"Ann Shared", 6}},
              {{"Nobody", 1}, {"Nobody", 2}, {"Nobody", 3}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 9);
   EXPECT_EQ(Total(2), 0) << "the total from before is replaced, not kept";
 }
@@ -189,7 +189,7 @@ TEST_F(PlayerLookupTest, OnlyThePicksInUseAndThePeopleInThePoolCount) {
   SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}, {{"Bo One", 12}, {"Bo One", 12}}});
   thePool.picksPerPerson = 1;
   thePool.personCount = 1;
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), 9);
   EXPECT_EQ(Total(2), -99) << "a person beyond the count is not touched";
 }
@@ -197,7 +197,7 @@ TEST_F(PlayerLookupTest, OnlyThePicksInUseAndThePeopleInThePoolCount) {
 TEST_F(PlayerLookupTest, NegativePointsFromAStoredPoolAreAddedAsTheyAre) {
   SetRoster({{"Ann Shared", 5, -30}, {"Bo One", 12, 4}});
   SetPeople({{{"Ann Shared", 5}, {"Bo One", 12}}});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), -26);
 }
 
@@ -221,7 +221,7 @@ TEST_P(SaturatedTotals, ATotalPast32767StaysAt32767) {
   }
   SetRoster(roster);
   SetPeople({picks});
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
   EXPECT_EQ(Total(1), GetParam().expected);
 }
 

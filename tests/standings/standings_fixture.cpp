@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: standings_fixture DIRECTORY\n");
     return 2;
   }
-  PoolState& pool = thePool;
+  PoolState pool;
   GivePoints(pool, StatCategory::Goals, 2);
   GivePoints(pool, StatCategory::Assists, 1);
   GivePoints(pool, StatCategory::Shutouts, 3);
@@ -75,6 +75,6 @@ int main(int argc, char** argv) {
     const int person = AddPerson(pool, from.name);
     for (int player : from.picks) AddPickOf(pool, person, player);
   }
-  ComputePersonTotals();
-  return SavePoolFiles(thePool, {}) == SaveOutcome::Saved ? 0 : 1;
+  ComputePersonTotals(pool);
+  return SavePoolFiles(pool, {}) == SaveOutcome::Saved ? 0 : 1;
 }
