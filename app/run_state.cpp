@@ -1,7 +1,6 @@
 #include "app/run_state.h"
 
 #include "app/program_saves.h"
-#include "pool/generations.h"
 #include "pool/pool_state.h"
 #include "pool/run_pool_save.h"
 #include "ui/screen.h"
@@ -10,7 +9,6 @@ void ResetRunState() {
   thePool = PoolState{};
   ResetRunFlags();
   ForgetProgramSaves();
-  ForgetLoadedPool();
   ForgetPoolAsLoaded();
   TheScreen() = ScreenBuffer{};
   DiscardAllPanels();

@@ -22,6 +22,7 @@
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/pool_files.h"
+#include "pool/season_save.h"
 #include "pool/pool_state.h"
 
 namespace {
@@ -85,7 +86,7 @@ void SaveLargestSeason() {
   request.kind = GenerationKind::Setup;
   for (int generation = 1; generation <= kGenerations; ++generation) {
     if (generation > 1) Update(generation);
-    if (SavePoolFiles(thePool, {}, &request) != SaveOutcome::Saved)
+    if (SaveWithGeneration(thePool, {}, request).saved.outcome != SaveOutcome::Saved)
       throw std::runtime_error("the pool could not be saved");
     request.kind = GenerationKind::Update;
   }

@@ -19,6 +19,7 @@
 #include "pool/pool_state.h"
 #include "pool/save_protocol.h"
 #include "pool/saved_pool_look.h"
+#include "pool/season_save.h"
 #include "pool/unsaved_pools.h"
 #include "ui/safe_text.h"
 #include "ui/standard_output.h"
@@ -50,39 +51,26 @@ int Complain(std::string_view text, int status) {
 
 void Say(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
-}
-
-// Whether another program holds the pool's lock for a load or a save right now.
-bool LockIsBusy() {
-  FileOps& files = TheFileOps();
-  const int handle = files.OpenForReading(kLockFile);
-  if (handle < 0) return false;
-  const bool busy = files.TryShareLock(handle) == LockAttempt::Busy;
-  files.Close(handle);
-  return busy;
-}
-
-// The live pool into thePool, read without writing anything; the problem otherwise.
-std::string LoadLivePool() {
+// The live pool into thePool, read without writing anything, and the fingerprints of its
+// files into `live`; the problem otherwise.
+std::string LoadLivePool(PoolFingerprints& live) {
   PoolState pool;
-  switch (ReadPoolWithoutWriting(pool)) {
-    case SavedPool::Read: {
+  const PoolRead read = ReadPoolWithoutWriting(pool);
+  switch (read.outcome) {
+    case ReadOutcome::Read:
       thePool = pool;
-      NoteLoadedPool(pool);
+      live = read.fingerprints;
       return {};
-    }
-    case SavedPool::Absent:
+    case ReadOutcome::NoPool:
       return std::string(kNoPoolMessage);
-    case SavedPool::SaveUnfinished:
+    case ReadOutcome::SaveUnfinished:
       return std::string(kUnfinishedSaveMessage);
-    case SavedPool::Damaged:
+    case ReadOutcome::Busy:
+      return std::string(kBusyMessage);
+    case ReadOutcome::Damaged:
       break;
   }
-  return std::string(LockIsBusy() ? kBusyMessage : kReadErrorMessage);
+  return ReadFailureText(read.error);
 }
 
 std::optional<Season> SeasonOrComplaint(int& status) {
@@ -99,9 +87,10 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
-  request.onlyOver = madeFrom;
-  KeptGenerations kept;
-  switch (SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &request, &kept)) {
+  request.madeFrom = madeFrom;
+  const SeasonSave save =
+      SaveWithGeneration(thePool, {kSaveLockWaitMilliseconds}, request, madeFrom);
+  switch (save.saved.outcome) {
     case SaveOutcome::Saved:
       break;
     case SaveOutcome::Changed:
@@ -109,9 +98,9 @@ int SaveAndSay(GenerationKind kind, const std::vector<std::string>& changes,
     case SaveOutcome::Busy:
       return Complain(kBusyMessage, kHistoryNoUsablePool);
     case SaveOutcome::Failed:
-      return Complain("the pool could not be saved: " + std::string(kSaveErrorMessage),
-                      kHistoryNoUsablePool);
+      return Complain(SaveFailureText(save.saved.error), kHistoryNoUsablePool);
   }
+  const KeptGenerations& kept = save.kept;
   for (const std::string& change : changes) Say(change + "\n");
   if (kept.whyReplacedNot)
     Say("The pool it replaced, which the history did not hold, could not be kept: " +
@@ -133,10 +122,10 @@ ListLayout LayoutOf(const HistoryRequest& request) {
 // keeps a save from keeping it when a try of what a save would do tells.
 std::string NotKeptLine(const Season& season) {
   PoolState live;
-  if (ReadPoolWithoutWriting(live) != SavedPool::Read) return {};
+  const PoolRead read = ReadPoolWithoutWriting(live);
+  if (read.outcome != ReadOutcome::Read) return {};
   const SeasonEntry& newest = season.back();
-  if (newest.generation.note && newest.generation.note->fingerprints == FingerprintsOfPool(live))
-    return {};
+  if (IsWhole(newest.generation, read.fingerprints)) return {};
   const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
   return "The pool on disk is not kept in the history: nothing was kept since generation " +
          std::to_string(newest.generation.parsed.sequence) + " (" + SavedAt(newest) + ")" +
@@ -156,7 +145,7 @@ int List(const HistoryRequest& request) {
   if (!season) return status;
   if (season->empty()) {
     PoolState pool;
-    if (ReadPoolWithoutWriting(pool) == SavedPool::Absent)
+    if (ReadPoolWithoutWriting(pool).outcome == ReadOutcome::NoPool)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
     const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
     Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
@@ -202,13 +191,13 @@ int Show(const HistoryRequest& request) {
 
 // undo and restore: the pool of a generation becomes the live pool again.
 int PutBack(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
   if (!season) return status;
   const bool undo = request.verb == HistoryVerb::Undo;
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
   std::string word;
   if (undo) {
     // A live pool the history does not end with is the newest: it is kept as found first.
@@ -245,7 +234,8 @@ std::string KeptAsideFolderNamed(std::string_view word) {
 
 // restore of a pool kept aside: its four files become the live pool, as a generation's do.
 int PutBackKeptAside(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   const std::string folder = KeptAsideFolderNamed(request.operands[0]);
   FileOps& files = TheFileOps();
@@ -256,7 +246,6 @@ int PutBackKeptAside(const HistoryRequest& request) {
   PoolState pool;
   if (!ReadUnsavedPool(files, folder, image) || !DecodePool(image, pool))
     return Complain(folder + " does not hold the four files of a whole pool", kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
   if (FingerprintsOf(image) == live) {
     Say("The pool is already the one in " + folder + ": nothing changed.\n");
     return kHistoryDone;
@@ -266,9 +255,9 @@ int PutBackKeptAside(const HistoryRequest& request) {
 }
 
 int Repair(const HistoryRequest& request) {
-  if (const std::string problem = LoadLivePool(); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(thePool);
   const RepairOutcome outcome =
       request.verb == HistoryVerb::Correct
           ? CorrectCounts(request.operands[0], request.team,

@@ -76,5 +76,5 @@ int main(int argc, char** argv) {
     for (int player : from.picks) AddPickOf(pool, person, player);
   }
   ComputePersonTotals();
-  return SavePoolFiles(thePool, {}) == SaveOutcome::Saved ? 0 : 1;
+  return SavePoolFiles(thePool, {}).outcome == SaveOutcome::Saved ? 0 : 1;
 }
