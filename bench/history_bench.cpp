@@ -24,8 +24,8 @@
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/pool_files.h"
-#include "pool/season_save.h"
 #include "pool/pool_state.h"
+#include "pool/season_save.h"
 
 extern char** environ;
 

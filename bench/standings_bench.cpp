@@ -22,8 +22,8 @@
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/pool_files.h"
-#include "pool/season_save.h"
 #include "pool/pool_state.h"
+#include "pool/season_save.h"
 
 namespace {
 
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
   // Taken in turns, so that whatever else the machine does falls on all alike.
   for (int round = 0; round < kRounds; ++round)
     for (Command& command : commands)
-      for (int run = 0; run < kRunsPerRound; ++run) command.ms.push_back(TimeRun(command.arguments));
+      for (int run = 0; run < kRunsPerRound; ++run)
+        command.ms.push_back(TimeRun(command.arguments));
   std::filesystem::current_path("/");
   std::filesystem::remove_all(folder);
 

@@ -285,8 +285,8 @@ bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, Poo
   if (!generation.note) return false;
   for (int part = 0; part < kPartCount; ++part) {
     const std::optional<Bytes> bytes =
-        ReadExactly(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part],
-                    Links::Refuse);
+        ReadExactly(files, InHistory(generation.name) + "/" + kPartFileNames[part],
+                    kPartBytes[part], Links::Refuse);
     if (!bytes) return false;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }

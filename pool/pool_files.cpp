@@ -32,7 +32,8 @@ PoolRead ReadSavedPool(FileOps& files, const PoolLock& lock, PoolState& scratch)
 }  // namespace
 
 std::string ReadFailureText(int error) {
-  return error == 0 ? std::string(kReadErrorMessage) : "the pool could not be read: " + ErrorText(error);
+  return error == 0 ? std::string(kReadErrorMessage)
+                    : "the pool could not be read: " + ErrorText(error);
 }
 
 std::string SaveFailureText(int error) {

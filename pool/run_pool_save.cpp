@@ -107,7 +107,8 @@ RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const Generatio
   }
   const WaitLeft left(wait);
   request.madeFrom = loadedFingerprints;
-  SaveOutcome saved = SaveWithGeneration(pool, left.Now(), request, loadedFingerprints).saved.outcome;
+  SaveOutcome saved =
+      SaveWithGeneration(pool, left.Now(), request, loadedFingerprints).saved.outcome;
   if (saved == SaveOutcome::Changed) saved = SaveRemade(pool, left, *keep);
   if (saved != SaveOutcome::Changed) return {OutcomeOf(saved), {}};
   PoolImage image;

@@ -99,7 +99,8 @@ std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const Poo
 bool FinishCommittedSave(FileOps& files) {
   const Presence found = files.Find(kCommitMarker);
   if (found != Presence::Present) return found == Presence::Absent;
-  const std::optional<Bytes> marker = ReadExactly(files, kCommitMarker, kMarkerBytes, Links::Follow);
+  const std::optional<Bytes> marker =
+      ReadExactly(files, kCommitMarker, kMarkerBytes, Links::Follow);
   if (!marker) return false;
   std::array<bool, kPartCount> toRename{};
   for (int part = 0; part < kPartCount; ++part) {

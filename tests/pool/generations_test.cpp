@@ -556,8 +556,7 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
     KeptGenerations kept;
     if (each.failWrite > 0) {
       FaultyFileOps counting;
-      ASSERT_EQ(Through(counting, [&] { return SaveKept(Step(9), update); }),
-                SaveOutcome::Saved);
+      ASSERT_EQ(Through(counting, [&] { return SaveKept(Step(9), update); }), SaveOutcome::Saved);
       const int first = FirstKeepingCall(counting.log);
       for (int number = first, writes = 0; number <= static_cast<int>(counting.log.size());
            ++number)

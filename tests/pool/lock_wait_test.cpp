@@ -62,8 +62,12 @@ bool LoadBusy(const LockWait& wait) {
   PoolState loaded;
   return LoadPoolFiles(loaded, wait).outcome == ReadOutcome::Busy;
 }
-bool Save(const LockWait& wait) { return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Saved; }
-bool SaveBusy(const LockWait& wait) { return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Busy; }
+bool Save(const LockWait& wait) {
+  return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Saved;
+}
+bool SaveBusy(const LockWait& wait) {
+  return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Busy;
+}
 
 const Operation kOperations[] = {{"Load", Load, LoadBusy}, {"Save", Save, SaveBusy}};
 
@@ -137,7 +141,8 @@ TEST_F(LockWaitTest, WhereTheFileSystemCannotLockASaveIsReadBackWhole) {
   FaultyFileOps looking;
   looking.locksUnsupported = true;
   PoolState read;
-  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }), ReadOutcome::Read);
+  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   EXPECT_TRUE(read == FullPool());
 }
 
@@ -199,7 +204,8 @@ TEST_P(ReadOnlyDirectory, LoadsAsTheStandingsReadWithoutWritingAnything) {
     std::filesystem::rename("PART3.PLX.other", "PART3.PLX");
   };
   PoolState untouched = FullPool();
-  EXPECT_EQ(Through(files, [&] { return LoadPoolFiles(untouched, {10000}).outcome; }), row.expected);
+  EXPECT_EQ(Through(files, [&] { return LoadPoolFiles(untouched, {10000}).outcome; }),
+            row.expected);
   EXPECT_TRUE(untouched == FullPool()) << "the pool given is left as it was";
 }
 

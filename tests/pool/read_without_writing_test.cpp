@@ -215,7 +215,8 @@ TEST_F(ReadWithoutWritingTest, TheLockIsSharedWhileTheFilesAreRead) {
   Save(SmallPool());
   FaultyFileOps counting;
   PoolState read;
-  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }), ReadOutcome::Read);
+  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   FaultyFileOps files;
   files.meanwhileBefore = NumberOfFirst(counting.log, FileCall::Read, "PART1.PLX");
   ASSERT_GT(files.meanwhileBefore, 0);
@@ -235,7 +236,8 @@ TEST_F(ReadWithoutWritingTest, ASaveThatBeginsDuringAReadWithoutLockFileIsReadAg
   PutPoolFilesOnly(SmallPool());
   FaultyFileOps counting;
   PoolState read;
-  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }), ReadOutcome::Read);
+  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   FaultyFileOps looking;
   looking.meanwhileBefore = NumberOfFirst(counting.log, FileCall::Read, "PART1.PLX");
   ASSERT_GT(looking.meanwhileBefore, 0);
@@ -245,7 +247,8 @@ TEST_F(ReadWithoutWritingTest, ASaveThatBeginsDuringAReadWithoutLockFileIsReadAg
     EXPECT_TRUE(Through(saving, WritePoolFiles));
     thePool = PoolState{};
   };
-  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }), ReadOutcome::Read);
+  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   EXPECT_TRUE(read == FullPool());
 }
 

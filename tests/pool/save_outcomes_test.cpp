@@ -118,6 +118,7 @@ TEST_P(FailureReason, IsTheSystemsOwnForTheCallThatFailed) {
   };
   FaultyFileOps counting;
   EXPECT_EQ(attempt(counting), 0);
+  ASSERT_TRUE(WritePoolFiles());  // the same pool again, for the try that fails
   FaultyFileOps faulty;
   for (size_t i = 0; i < counting.log.size() && faulty.failCalls.empty(); ++i)
     if (counting.log[i].call == row.call && counting.log[i].name == row.name)
@@ -143,7 +144,8 @@ TEST_F(SaveOutcomesTest, AFileOfTheWrongSizeIsToldInTheProgramsOwnWords) {
   EXPECT_EQ(found.outcome, ReadOutcome::Damaged);
   EXPECT_EQ(found.error, 0);
   EXPECT_EQ(ReadFailureText(found.error), kReadErrorMessage);
-  EXPECT_EQ(SaveFailureText(0), "the pool could not be saved: Error while saving. Please check drive.");
+  EXPECT_EQ(SaveFailureText(0),
+            "the pool could not be saved: Error while saving. Please check drive.");
 }
 
 TEST_F(SaveOutcomesTest, ALockKeptByAnotherProgramIsToldAsBusy) {
@@ -244,7 +246,8 @@ void MakeSeason(int length) {
   const auto season = ListSeason(RealFileOps());
   ASSERT_TRUE(season && season->size() == 1u);
   const fs::path kept = fs::path("history") / (*season)[0].name;
-  const fs::path newest = fs::path("history") / NameOfGeneration(std::chrono::system_clock::now(), length);
+  const fs::path newest =
+      fs::path("history") / NameOfGeneration(std::chrono::system_clock::now(), length);
   fs::rename(kept, newest);
   const auto then = std::chrono::system_clock::now() - std::chrono::hours(1);
   for (int sequence = 1; sequence < length; ++sequence)
