@@ -579,3 +579,27 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
     }
   }
 }
+
+namespace {
+
+// A generation's copy is the history's own file: one that is a symbolic link (to a whole
+// copy even) is not read through, while a pool file may be a link to the pool kept
+// elsewhere.
+TEST_F(GenerationStoreTest, AGenerationsFileThatIsALinkIsNotReadThrough) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 1u);
+  const fs::path copy = fs::path("history") / season[0].name / kPoolFileNames[2];
+  fs::copy_file(copy, "elsewhere");
+  fs::remove(copy);
+  fs::create_symlink(fs::absolute("elsewhere"), copy);
+  PoolImage image;
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[0], image), GenerationRead::Damaged);
+  fs::rename(kPoolFileNames[2], "PART3.PLX.elsewhere");
+  fs::create_symlink(fs::absolute("PART3.PLX.elsewhere"), kPoolFileNames[2]);
+  PoolState loaded;
+  EXPECT_EQ(LoadPoolFiles(loaded, {1000}).outcome, ReadOutcome::Read);
+  EXPECT_TRUE(loaded == Step(1));
+}
+
+}  // namespace
