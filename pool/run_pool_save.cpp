@@ -17,8 +17,8 @@ namespace {
 // allocated when a pool is loaded.
 bool haveLoaded = false;
 PoolState loadedPool;
-PoolFingerprints loadedFingerprints{};
-// The pool on disk as this run last loaded or saved it, which a generation names.
+// The pool on disk as this run loaded it or saved it last: what a save of a loaded pool
+// expects on disk, and the one whose generation the note of a save names.
 std::optional<PoolFingerprints> lastOnDisk;
 
 // Each program saves once, so a few more tries than programs at once always get through.
@@ -81,7 +81,6 @@ SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const Genera
 
 void KeepPoolAsLoaded(const PoolState& pool, const PoolFingerprints& fingerprints) {
   loadedPool = pool;
-  loadedFingerprints = fingerprints;
   lastOnDisk = fingerprints;
   haveLoaded = true;
 }
@@ -106,9 +105,7 @@ RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const Generatio
     return {OutcomeOf(saved.saved.outcome), {}};
   }
   const WaitLeft left(wait);
-  request.madeFrom = loadedFingerprints;
-  SaveOutcome saved =
-      SaveWithGeneration(pool, left.Now(), request, loadedFingerprints).saved.outcome;
+  SaveOutcome saved = SaveWithGeneration(pool, left.Now(), request, lastOnDisk).saved.outcome;
   if (saved == SaveOutcome::Changed) saved = SaveRemade(pool, left, *keep);
   if (saved != SaveOutcome::Changed) return {OutcomeOf(saved), {}};
   PoolImage image;

@@ -40,9 +40,9 @@ struct RunSave {
   std::string keptIn;  // the folder beside history/, when KeptAside
 };
 
-// Saves `pool`, the run's pool, kept in the history as `keep` asks, as described above.
-// A save kept in no history (no `keep`) is made as SavePoolFiles makes it, and one of a
-// pool this run did not load as SaveWithGeneration makes it, over whatever is on disk.
-// Either way its generation names the one this run loaded or saved last. The lock is
-// waited for at most as long as `wait` says in all.
+// Saves `pool`, the run's pool, kept in the history as `keep` asks, as described above;
+// its generation names the one this run loaded or saved last. A save kept in no history
+// (no `keep`) is made as SavePoolFiles makes it, and one of a pool this run did not load
+// as SaveWithGeneration makes it, over whatever is on disk. The lock is waited for at most
+// as long as `wait` says in all.
 RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const GenerationRequest* keep);
