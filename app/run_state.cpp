@@ -1,7 +1,7 @@
 #include "app/run_state.h"
 
 #include "app/program_saves.h"
-#include "season/generations.h"
+
 #include "pool/pool_state.h"
 #include "season/run_pool_save.h"
 #include "ui/screen.h"
@@ -10,7 +10,6 @@ void ResetRunState() {
   thePool = PoolState{};
   ResetRunFlags();
   ForgetProgramSaves();
-  ForgetLoadedPool();
   ForgetPoolAsLoaded();
   TheScreen() = ScreenBuffer{};
   DiscardAllPanels();

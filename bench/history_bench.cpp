@@ -25,6 +25,7 @@
 #include "pool/player_points.h"
 #include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "season/season_save.h"
 
 extern char** environ;
 
@@ -99,11 +100,11 @@ void CompareSaves() {
     Update(round);
     fs::current_path(plain);
     Clock::time_point start = Clock::now();
-    if (SavePoolFiles(thePool, {}) != SaveOutcome::Saved) std::exit(1);
+    if (SavePoolFiles(thePool, {}).outcome != SaveOutcome::Saved) std::exit(1);
     without.push_back(MsSince(start));
     fs::current_path(kept);
     start = Clock::now();
-    if (SavePoolFiles(thePool, {}, &update) != SaveOutcome::Saved) std::exit(1);
+    if (SaveWithGeneration(thePool, {}, update).saved.outcome != SaveOutcome::Saved) std::exit(1);
     with.push_back(MsSince(start));
   }
   const double ratio = Median(with) / Median(without);
@@ -158,7 +159,7 @@ void TimeTheList(const std::string& command) {
   GenerationRequest request;
   request.kind = GenerationKind::Setup;
   for (int round = 1; round <= kGenerations; ++round) {
-    if (SavePoolFiles(thePool, {}, &request) != SaveOutcome::Saved) std::exit(1);
+    if (SaveWithGeneration(thePool, {}, request).saved.outcome != SaveOutcome::Saved) std::exit(1);
     request.kind = GenerationKind::Update;
     Update(round);
   }

@@ -23,6 +23,7 @@
 #include "pool/player_points.h"
 #include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "season/season_save.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void SaveLargestSeason() {
   request.kind = GenerationKind::Setup;
   for (int generation = 1; generation <= kGenerations; ++generation) {
     if (generation > 1) Update(generation);
-    if (SavePoolFiles(thePool, {}, &request) != SaveOutcome::Saved)
+    if (SaveWithGeneration(thePool, {}, request).saved.outcome != SaveOutcome::Saved)
       throw std::runtime_error("the pool could not be saved");
     request.kind = GenerationKind::Update;
   }
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
   // Taken in turns, so that whatever else the machine does falls on all alike.
   for (int round = 0; round < kRounds; ++round)
     for (Command& command : commands)
-      for (int run = 0; run < kRunsPerRound; ++run) command.ms.push_back(TimeRun(command.arguments));
+      for (int run = 0; run < kRunsPerRound; ++run)
+        command.ms.push_back(TimeRun(command.arguments));
   std::filesystem::current_path("/");
   std::filesystem::remove_all(folder);
 

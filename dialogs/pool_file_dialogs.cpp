@@ -61,20 +61,22 @@ std::string KeptAsideMessage(std::string_view folder) {
   return "Pool changed meanwhile: this run's pool kept in " + std::string(folder) + ".";
 }
 
-bool LoadPoolShowingProblems(PoolState& loaded) {
+std::optional<PoolFingerprints> LoadPoolShowingProblems(PoolState& loaded) {
   WaitOnScreen wait;
-  switch (LoadPoolFiles(loaded, {kLoadLockWaitMilliseconds, &wait})) {
-    case LoadOutcome::Loaded:
-      return true;
-    case LoadOutcome::NoPool:
+  const PoolRead read = LoadPoolFiles(loaded, {kLoadLockWaitMilliseconds, &wait});
+  switch (read.outcome) {
+    case ReadOutcome::Read:
+      return read.fingerprints;
+    case ReadOutcome::NoPool:
       ShowProblem(wait, kNoPoolMessage);
-      return false;
-    case LoadOutcome::Damaged:
-    case LoadOutcome::Busy:
+      return std::nullopt;
+    case ReadOutcome::Damaged:
+    case ReadOutcome::SaveUnfinished:  // cannot be finished where nothing may be written
+    case ReadOutcome::Busy:
       break;
   }
   ShowProblem(wait, kReadErrorMessage);
-  return false;
+  return std::nullopt;
 }
 
 bool SavePoolShowingProblems(int lockWaitMilliseconds, const GenerationRequest* keep) {

@@ -3,10 +3,12 @@
 // program holds is shown on row 25 while it lasts, and what went wrong is shown there
 // as one message, yellow on red, that waits for a key.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "pool/pool_state.h"
+#include "store/save_protocol.h"
 
 // Another program's load or save takes milliseconds; one that holds the lock this long is
 // stopped or stuck, and the user is told so. The save at Quit waits longest: giving up
@@ -15,10 +17,10 @@ inline constexpr int kLoadLockWaitMilliseconds = 10000;
 inline constexpr int kSaveLockWaitMilliseconds = 10000;
 inline constexpr int kQuitSaveLockWaitMilliseconds = 30000;
 
-// Reads the saved pool into `loaded` (left as it was unless true). When there is none, or
-// it cannot be read, shows "No Hockey Pool has been previously saved!!!" or "Error while
-// reading. Please check drive.".
-bool LoadPoolShowingProblems(PoolState& loaded);
+// Reads the saved pool into `loaded` (left as it was unless read) and gives the fingerprints
+// of the files it read. When there is none, or it cannot be read, shows "No Hockey Pool has
+// been previously saved!!!" or "Error while reading. Please check drive.".
+std::optional<PoolFingerprints> LoadPoolShowingProblems(PoolState& loaded);
 
 struct GenerationRequest;
 

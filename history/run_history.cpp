@@ -17,6 +17,7 @@
 #include "pool/pool_state.h"
 #include "store/save_protocol.h"
 #include "store/saved_pool_look.h"
+#include "season/season_save.h"
 #include "season/unsaved_pools.h"
 #include "text/safe_text.h"
 
@@ -38,38 +39,24 @@ constexpr int kPoolChangedMeanwhile = -1;
 // Each program saves once, so a few more tries than programs at once always get through.
 constexpr int kTries = 10;
 
-PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
-}
-
-// Whether another program holds the pool's lock for a load or a save right now.
-bool LockIsBusy() {
-  FileOps& files = TheFileOps();
-  const int handle = files.OpenForReading(kLockFile);
-  if (handle < 0) return false;
-  const bool busy = files.TryShareLock(handle) == LockAttempt::Busy;
-  files.Close(handle);
-  return busy;
-}
-
-// The live pool into the command's own `pool`, read without writing anything; the
-// problem otherwise.
-std::string LoadLivePool(PoolState& pool) {
-  switch (ReadPoolWithoutWriting(pool)) {
-    case SavedPool::Read: {
-      NoteLoadedPool(pool);
+// The live pool into the command's own `pool`, read without writing anything, and the
+// fingerprints of its files into `live`; the problem otherwise.
+std::string LoadLivePool(PoolState& pool, PoolFingerprints& live) {
+  const PoolRead read = ReadPoolWithoutWriting(pool);
+  switch (read.outcome) {
+    case ReadOutcome::Read:
+      live = read.fingerprints;
       return {};
-    }
-    case SavedPool::Absent:
+    case ReadOutcome::NoPool:
       return std::string(kNoPoolMessage);
-    case SavedPool::SaveUnfinished:
+    case ReadOutcome::SaveUnfinished:
       return std::string(kUnfinishedSaveMessage);
-    case SavedPool::Damaged:
+    case ReadOutcome::Busy:
+      return std::string(kBusyMessage);
+    case ReadOutcome::Damaged:
       break;
   }
-  return std::string(LockIsBusy() ? kBusyMessage : kReadErrorMessage);
+  return ReadFailureText(read.error);
 }
 
 std::optional<Season> SeasonOrComplaint(int& status) {
@@ -86,9 +73,9 @@ int SaveAndSay(const PoolState& pool, GenerationKind kind, const std::vector<std
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
-  request.onlyOver = madeFrom;
-  KeptGenerations kept;
-  switch (SavePoolFiles(pool, {kSaveLockWaitMilliseconds}, &request, &kept)) {
+  request.madeFrom = madeFrom;
+  const SeasonSave save = SaveWithGeneration(pool, {kSaveLockWaitMilliseconds}, request, madeFrom);
+  switch (save.saved.outcome) {
     case SaveOutcome::Saved:
       break;
     case SaveOutcome::Changed:
@@ -96,9 +83,9 @@ int SaveAndSay(const PoolState& pool, GenerationKind kind, const std::vector<std
     case SaveOutcome::Busy:
       return Complain(kBusyMessage, kHistoryNoUsablePool);
     case SaveOutcome::Failed:
-      return Complain("the pool could not be saved: " + std::string(kSaveErrorMessage),
-                      kHistoryNoUsablePool);
+      return Complain(SaveFailureText(save.saved.error), kHistoryNoUsablePool);
   }
+  const KeptGenerations& kept = save.kept;
   for (const std::string& change : changes) Say(change + "\n");
   if (kept.whyReplacedNot)
     Say("The pool it replaced, which the history did not hold, could not be kept: " +
@@ -120,10 +107,10 @@ ListLayout LayoutOf(const HistoryRequest& request) {
 // keeps a save from keeping it when a try of what a save would do tells.
 std::string NotKeptLine(const Season& season) {
   PoolState live;
-  if (ReadPoolWithoutWriting(live) != SavedPool::Read) return {};
+  const PoolRead read = ReadPoolWithoutWriting(live);
+  if (read.outcome != ReadOutcome::Read) return {};
   const SeasonEntry& newest = season.back();
-  if (newest.generation.note && newest.generation.note->fingerprints == FingerprintsOfPool(live))
-    return {};
+  if (IsWhole(newest.generation, read.fingerprints)) return {};
   const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
   return "The pool on disk is not kept in the history: nothing was kept since generation " +
          std::to_string(newest.generation.parsed.sequence) + " (" + SavedAt(newest) + ")" +
@@ -143,7 +130,7 @@ int List(const HistoryRequest& request) {
   if (!season) return status;
   if (season->empty()) {
     PoolState pool;
-    if (ReadPoolWithoutWriting(pool) == SavedPool::Absent)
+    if (ReadPoolWithoutWriting(pool).outcome == ReadOutcome::NoPool)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
     const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
     Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
@@ -188,13 +175,13 @@ int Show(const HistoryRequest& request) {
 // undo and restore: the pool of a generation becomes the live pool again.
 int PutBack(const HistoryRequest& request) {
   PoolState pool;
-  if (const std::string problem = LoadLivePool(pool); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(pool, live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(status);
   if (!season) return status;
   const bool undo = request.verb == HistoryVerb::Undo;
-  const PoolFingerprints live = FingerprintsOfPool(pool);
   std::string word;
   if (undo) {
     // A live pool the history does not end with is the newest: it is kept as found first.
@@ -231,7 +218,8 @@ std::string KeptAsideFolderNamed(std::string_view word) {
 // restore of a pool kept aside: its four files become the live pool, as a generation's do.
 int PutBackKeptAside(const HistoryRequest& request) {
   PoolState livePool;
-  if (const std::string problem = LoadLivePool(livePool); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(livePool, live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   const std::string folder = KeptAsideFolderNamed(request.operands[0]);
   FileOps& files = TheFileOps();
@@ -242,7 +230,6 @@ int PutBackKeptAside(const HistoryRequest& request) {
   PoolState pool;
   if (!ReadUnsavedPool(files, folder, image) || !DecodePool(image, pool))
     return Complain(folder + " does not hold the four files of a whole pool", kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(livePool);
   if (FingerprintsOf(image) == live) {
     Say("The pool is already the one in " + folder + ": nothing changed.\n");
     return kHistoryDone;
@@ -253,9 +240,9 @@ int PutBackKeptAside(const HistoryRequest& request) {
 
 int Repair(const HistoryRequest& request) {
   PoolState pool;
-  if (const std::string problem = LoadLivePool(pool); !problem.empty())
+  PoolFingerprints live;
+  if (const std::string problem = LoadLivePool(pool, live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
-  const PoolFingerprints live = FingerprintsOfPool(pool);
   const RepairOutcome outcome =
       request.verb == HistoryVerb::Correct
           ? CorrectCounts(pool, request.operands[0], request.team,

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pool/fingerprint.h"
+
 int16_t FindPlayerForPick(const PoolState& pool, const ShortName& pick, int16_t team) {
   for (int16_t number = 1; number <= pool.playerCount; ++number) {
     const PlayerRecord& player = pool.players[number];
@@ -20,8 +22,8 @@ static_assert(kIndexSlots >= 2 * kMaxPlayers && (kIndexSlots & (kIndexSlots - 1)
 
 // Where a player of this name and team is first looked for.
 size_t SlotOf(const ShortName& name, int16_t team) {
-  uint64_t hash = 14695981039346656037ull ^ static_cast<uint16_t>(team);
-  for (char c : name.Text()) hash = (hash ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  uint64_t hash = kFingerprintStart ^ static_cast<uint16_t>(team);
+  for (char c : name.Text()) hash = FingerprintStep(hash, static_cast<uint8_t>(c));
   return static_cast<size_t>(hash ^ (hash >> 32)) & (kIndexSlots - 1);
 }
 

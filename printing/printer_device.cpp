@@ -1,10 +1,11 @@
 #include "printing/printer_device.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "store/file_ops.h"
 
 namespace {
 
@@ -13,21 +14,8 @@ constexpr const char* kPrinterFile = "LPT1.TXT";
 // Only a plain file in the pool's folder is a printer: a symbolic link would send the
 // report wherever it points (or create its target outside the folder), and a FIFO or
 // a device could hold the program at open or at a write with no key able to end it.
-// O_NONBLOCK keeps the open of a FIFO from waiting for a reader; the file's kind is
-// then checked on what was opened, so nothing can be swapped in between.
 int OpenForAppending(int create) {
-  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
-  int file;
-  do file = open(kPrinterFile, kFlags | create, 0666);
-  while (file < 0 && errno == EINTR);
-  if (file < 0) return file;
-  struct stat facts;
-  if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
-    close(file);
-    errno = EINVAL;
-    return -1;
-  }
-  return file;
+  return OpenRegularFile(kPrinterFile, O_WRONLY | O_APPEND | create, Links::Refuse);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "store/pool_lock.h"
 #include "store/save_protocol.h"
 #include "pool/season_roster.h"
+#include "store/whole_files.h"
 
 namespace {
 
@@ -21,37 +21,11 @@ constexpr std::string_view kPartialEnding = ".partial";
 // A note is a few lines; anything much longer is not one.
 constexpr size_t kLongestNote = 64 * 1024;
 
-std::optional<PoolFingerprints> loadedPool;
-
 std::string InHistory(const std::string& name) { return std::string(kHistoryFolder) + "/" + name; }
-
-// The file whole when it holds at most `limit` bytes. The room it is read into (one byte
-// more, to tell a longer file) is left unfilled, so that a note of a few lines takes the
-// memory it fills rather than all that a note may hold.
-std::optional<Bytes> ReadUpTo(FileOps& files, const std::string& name, size_t limit) {
-  const int handle = files.OpenForReading(name);
-  if (handle < 0) return std::nullopt;
-  const std::unique_ptr<uint8_t[]> room(new uint8_t[limit + 1]);
-  const long got = files.Read(handle, std::span(room.get(), limit + 1));
-  files.Close(handle);
-  if (got < 0 || static_cast<size_t>(got) > limit) return std::nullopt;
-  return Bytes(room.get(), room.get() + got);
-}
 
 // The problem of the call that just failed.
 KeepProblem Failed(FileOps& files, std::string name, std::string failed) {
   return {std::move(name), std::move(failed), files.LastError()};
-}
-
-// A copy of a pool file takes the live file's permissions: the history shows no one what
-// the pool files do not.
-bool WriteNewFile(FileOps& files, const std::string& name, std::span<const uint8_t> bytes,
-                  const char* model) {
-  const int handle = files.Create(name);
-  if (handle < 0) return false;
-  const bool written =
-      files.CopyPermissions(model, handle) && files.Write(handle, bytes) && files.Sync(handle);
-  return files.Close(handle) && written;
 }
 
 bool IsPartial(std::string_view name) {
@@ -92,15 +66,22 @@ std::optional<KeepProblem> RemoveLeftOver(FileOps& files, int folder, const std:
   return problem;
 }
 
-std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history) {
+// Lists history/ through its handle and removes the temporaries left in it; `rest` holds
+// the other names listed.
+std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history,
+                                                 std::vector<std::string>& rest) {
   std::vector<std::string> names;
   if (!files.ListOpenFolder(history, names))
     return Failed(files, kHistoryFolder, "cannot be listed");
-  for (const std::string& name : names)
-    if (IsPartial(name))
-      if (std::optional<KeepProblem> problem =
-              RemoveLeftOver(files, history, name, InHistory(name)))
-        return problem;
+  rest.clear();
+  for (std::string& name : names) {
+    if (!IsPartial(name)) {
+      rest.push_back(std::move(name));
+      continue;
+    }
+    if (std::optional<KeepProblem> problem = RemoveLeftOver(files, history, name, InHistory(name)))
+      return problem;
+  }
   return std::nullopt;
 }
 
@@ -114,13 +95,14 @@ void RemoveTemporary(FileOps& files, const std::string& name) {
 
 std::optional<GenerationNote> ReadNote(FileOps& files, const std::string& folder) {
   const std::optional<Bytes> bytes =
-      ReadUpTo(files, folder + "/" + kGenerationNoteName, kLongestNote);
+      ReadUpTo(files, folder + "/" + kGenerationNoteName, kLongestNote, Links::Refuse);
   if (!bytes) return std::nullopt;
   return ParseNote(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
-// The four files and the note under the temporary name, then the rename into place. The
-// note takes the first pool file's permissions.
+// The four files and the note under the temporary name, then the rename into place. Each
+// copy takes its live file's permissions and the note the first pool file's: the history
+// shows no one what the pool files do not.
 std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& name,
                                            const PoolImage& image, const GenerationNote& note) {
   const std::string partial = "." + name + std::string(kPartialEnding);
@@ -151,20 +133,14 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
   return std::nullopt;
 }
 
-// The newest generation in the season that holds these files.
-std::string GenerationHolding(const std::vector<StoredGeneration>& season,
-                              const PoolFingerprints& fingerprints) {
-  for (auto each = season.rbegin(); each != season.rend(); ++each)
-    if (each->note && each->note->fingerprints == fingerprints) return each->name;
-  return {};
-}
-
-// The history folder there, with no left temporary in it. A history/ that is anything but
-// a folder of its own, a symbolic link to one among them, is not used.
-std::optional<KeepProblem> HistoryReady(FileOps& files) {
+// The history folder there, with no left temporary in it, and the names it holds (none
+// when it was made now). A history/ that is anything but a folder of its own, a symbolic
+// link to one among them, is not used.
+std::optional<KeepProblem> HistoryReady(FileOps& files, std::vector<std::string>& names) {
+  names.clear();
   const int history = files.OpenFolder(kHistoryFolder);
   if (history >= 0) {
-    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history);
+    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history, names);
     files.Close(history);
     return problem;
   }
@@ -180,20 +156,60 @@ std::optional<KeepProblem> HistoryReady(FileOps& files) {
   return Failed(files, kHistoryFolder, "cannot be opened");
 }
 
-// Keeps one generation at the end of the season; the season grows by it. A name the
+// The season's generations among the names, newest first, their notes not read.
+std::vector<StoredGeneration> NewestFirst(const std::vector<std::string>& names) {
+  std::vector<StoredGeneration> generations;
+  for (const std::string& name : names)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
+      generations.push_back({name, *parsed, std::nullopt});
+  std::sort(generations.begin(), generations.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence > b.parsed.sequence; });
+  return generations;
+}
+
+// The season's newest generation among the names, with its note; none in an empty season.
+// Only its name is compared with the others', so that a save reads no more of a long
+// season than of a short one.
+std::optional<StoredGeneration> NewestOf(FileOps& files, const std::vector<std::string>& names) {
+  std::optional<StoredGeneration> newest;
+  for (const std::string& name : names)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
+      if (!newest || parsed->sequence > newest->parsed.sequence)
+        newest = StoredGeneration{name, *parsed, std::nullopt};
+  if (newest) newest->note = ReadNoteOf(files, *newest);
+  return newest;
+}
+
+// The newest generation that holds these files. A save made on the pool on disk finds
+// them in the newest generation; only one made on a pool another program has saved over
+// since reads the notes further back, from the newest, until it finds them.
+std::string GenerationHolding(FileOps& files, const std::optional<StoredGeneration>& newest,
+                              const std::vector<std::string>& listed,
+                              const PoolFingerprints& fingerprints) {
+  if (!newest) return {};
+  if (IsWhole(*newest, fingerprints)) return newest->name;
+  for (const StoredGeneration& each : NewestFirst(listed)) {
+    if (each.name == newest->name) continue;
+    const std::optional<GenerationNote> note = ReadNoteOf(files, each);
+    if (note && note->fingerprints == fingerprints) return each.name;
+  }
+  return {};
+}
+
+// Keeps one generation at the end of the season, which then ends with it. A name the
 // history could not read back is refused before anything is written.
-std::optional<KeepProblem> Keep(FileOps& files, std::vector<StoredGeneration>& season, SaveTime now,
-                                const PoolImage& image, GenerationNote note) {
-  const int newest = season.empty() ? 0 : season.back().parsed.sequence;
-  if (newest >= kLastSequence)
-    return KeepProblem{InHistory(season.back().name), "holds the last number a season can have"};
-  const std::string name = NameOfGeneration(now, newest + 1);
+std::optional<KeepProblem> Keep(FileOps& files, std::optional<StoredGeneration>& newest,
+                                SaveTime now, const PoolImage& image, GenerationNote note) {
+  const int sequence = newest ? newest->parsed.sequence : 0;
+  if (sequence >= kLastSequence)
+    return KeepProblem{InHistory(newest->name), "holds the last number a season can have"};
+  const std::string name = NameOfGeneration(now, sequence + 1);
   const std::optional<GenerationName> parsed = ParseGenerationName(name);
   if (!parsed) return KeepProblem{InHistory(name), "is not a name the history can read back"};
   note.fingerprints = FingerprintsOf(image);
   if (std::optional<KeepProblem> problem = WriteGeneration(files, name, image, note))
     return problem;
-  season.push_back({name, *parsed, note});
+  newest = StoredGeneration{name, *parsed, note};
   return std::nullopt;
 }
 
@@ -216,14 +232,15 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
 }
 
 // history/ moves aside whole and an empty one takes its place.
-std::optional<KeepProblem> StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season,
-                                          SaveTime now) {
-  if (season.empty()) return std::nullopt;
+std::optional<KeepProblem> StartNewSeason(FileOps& files, std::optional<StoredGeneration>& newest,
+                                          std::vector<std::string>& listed, SaveTime now) {
+  if (!newest) return std::nullopt;
   if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
     return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
   if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
     return Failed(files, kHistoryFolder, "cannot be made");
-  season.clear();
+  newest.reset();
+  listed.clear();
   return std::nullopt;
 }
 
@@ -268,8 +285,9 @@ bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, Poo
   if (!generation.note) return false;
   for (int part = 0; part < kPartCount; ++part) {
     const std::optional<Bytes> bytes =
-        ReadUpTo(files, InHistory(generation.name) + "/" + kPartFileNames[part], kPartBytes[part]);
-    if (!bytes || bytes->size() != kPartBytes[part]) return false;
+        ReadExactly(files, InHistory(generation.name) + "/" + kPartFileNames[part],
+                    kPartBytes[part], Links::Refuse);
+    if (!bytes) return false;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }
   return true;
@@ -285,14 +303,6 @@ GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation
              ? GenerationRead::Whole
              : GenerationRead::Damaged;
 }
-
-void NoteLoadedPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  loadedPool = FingerprintsOf(image);
-}
-
-void ForgetLoadedPool() { loadedPool.reset(); }
 
 std::string KeepProblem::Text() const {
   std::string text = name.empty() ? failed : name + " " + failed;
@@ -312,12 +322,12 @@ bool GenerationKeeping::TimeLeft() {
 
 bool GenerationKeeping::Ready() {
   if (unusable_) return false;
-  if (season_) return true;
-  unusable_ = HistoryReady(files_);
+  if (ready_) return true;
+  unusable_ = HistoryReady(files_, listed_);
   if (unusable_) return false;
-  season_ = ListSeason(files_);
-  if (!season_) unusable_ = Failed(files_, kHistoryFolder, "cannot be listed");
-  return season_.has_value();
+  newest_ = NewestOf(files_, listed_);
+  ready_ = true;
+  return true;
 }
 
 void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
@@ -326,47 +336,41 @@ void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
   // is lost and an undo after this save puts it back; for a setup, in the old season.
   // So is one whose newest generation was spoilt since: that copy is never put back.
   if (!before || !TimeLeft() || !Ready()) return;
-  std::vector<StoredGeneration>& season = *season_;
   PoolImage newest;
-  if (!season.empty() && season.back().note &&
-      season.back().note->fingerprints == FingerprintsOf(*before) &&
-      ReadGeneration(files_, season.back(), newest) == GenerationRead::Whole)
+  if (newest_ && IsWhole(*newest_, FingerprintsOf(*before)) &&
+      ReadGeneration(files_, *newest_, newest) == GenerationRead::Whole)
     return;
   kept_.replacedNotInHistory = true;
   // Nothing is compared across a setup, also one the history missed.
-  if (request_.kind != GenerationKind::Setup && !season.empty() &&
-      OfAnotherSeason(files_, season.back(), *before)) {
+  if (request_.kind != GenerationKind::Setup && newest_ &&
+      OfAnotherSeason(files_, *newest_, *before)) {
     // Kept in the old season, it would be the one an undo there puts back.
-    unusable_ = StartNewSeason(files_, season, now_);
+    unusable_ = StartNewSeason(files_, newest_, listed_, now_);
     if (unusable_) {
       kept_.whyReplacedNot = unusable_;
       return;
     }
   }
-  kept_.whyReplacedNot = Keep(files_, season, now_, *before, FoundNote());
-  if (!kept_.whyReplacedNot) kept_.replaced = season.back();
+  kept_.whyReplacedNot = Keep(files_, newest_, now_, *before, FoundNote());
+  if (!kept_.whyReplacedNot) kept_.replaced = newest_;
 }
 
 void GenerationKeeping::KeepSaved(const PoolImage& saved) {
-  const std::optional<PoolFingerprints> madeFrom = loadedPool;
-  // From now on the program holds what it saved, whatever becomes of the history.
-  loadedPool = FingerprintsOf(saved);
   if (!TimeLeft() || !Ready()) {
     kept_.whySavedNot = unusable_;
     return;
   }
-  std::vector<StoredGeneration>& season = *season_;
   GenerationNote note;
   note.kind = request_.kind;
   note.changes = request_.changes;
   if (request_.kind == GenerationKind::Setup) {
-    kept_.whySavedNot = StartNewSeason(files_, season, now_);
+    kept_.whySavedNot = StartNewSeason(files_, newest_, listed_, now_);
     if (kept_.whySavedNot) return;
-  } else if (madeFrom) {
-    note.loaded = GenerationHolding(season, *madeFrom);
+  } else if (request_.madeFrom) {
+    note.loaded = GenerationHolding(files_, newest_, listed_, *request_.madeFrom);
   }
-  kept_.whySavedNot = Keep(files_, season, now_, saved, note);
-  if (!kept_.whySavedNot) kept_.saved = season.back();
+  kept_.whySavedNot = Keep(files_, newest_, now_, saved, note);
+  if (!kept_.whySavedNot) kept_.saved = newest_;
 }
 
 std::optional<KeepProblem> TryKeeping(FileOps& files) {
@@ -377,7 +381,8 @@ std::optional<KeepProblem> TryKeeping(FileOps& files) {
   const int history = files.OpenFolder(kHistoryFolder);
   if (history < 0 && files.LastError() == ENOENT) return std::nullopt;
   if (history >= 0) files.Close(history);
-  if (std::optional<KeepProblem> problem = HistoryReady(files)) return problem;
+  std::vector<std::string> names;
+  if (std::optional<KeepProblem> problem = HistoryReady(files, names)) return problem;
   const std::string trial =
       "." + TimeStamp(std::chrono::system_clock::now()) + "-trial" + std::string(kPartialEnding);
   if (!files.MakeFolder(InHistory(trial))) return Failed(files, InHistory(trial), "cannot be made");

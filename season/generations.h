@@ -36,10 +36,9 @@ struct GenerationRequest {
   // only before this moment: the program must end within its grace, and a generation
   // left out is kept as found by the next save.
   std::optional<std::chrono::steady_clock::time_point> keepOnlyBefore;
-  // A save made from the pool on disk with these fingerprints: when another program saved
-  // over that pool meanwhile, it is refused (SaveOutcome::Changed), so that of two saves
-  // at once neither replaces the other's change unseen.
-  std::optional<PoolFingerprints> onlyOver;
+  // The fingerprints of the pool on disk the saved one was made from (the one its program
+  // loaded or saved last), whose generation the note names; none for a pool made afresh.
+  std::optional<PoolFingerprints> madeFrom;
 };
 
 struct StoredGeneration {
@@ -75,12 +74,6 @@ bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, Poo
 // Whether the copy of these fingerprints is the one the generation's note promises.
 bool IsWhole(const StoredGeneration& generation, const PoolFingerprints& fingerprints);
 
-// The pool a program has in memory is this one (it loaded it; a save notes what it saved),
-// so that the generation it was made from can be named when it saves.
-void NoteLoadedPool(const PoolState& pool);
-// Nothing loaded, as at the start of a run.
-void ForgetLoadedPool();
-
 // Why the history could not keep a generation: what could not be done to which file or
 // folder, and the system's error for it.
 struct KeepProblem {
@@ -109,6 +102,8 @@ struct KeptGenerations {
 // are not the season's), so that it is in the history before anything can lose it; after
 // the commit point, a setup starts a new season and the saved pool is kept. Whatever
 // cannot be kept, the save goes ahead and stands; the next save keeps the pool it finds.
+// Of the season it lists history/ once and reads the newest generation, whatever the
+// season's length.
 class GenerationKeeping {
  public:
   GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
@@ -119,7 +114,8 @@ class GenerationKeeping {
   const KeptGenerations& Kept() const { return kept_; }
 
  private:
-  // The history made ready and the season listed, once; false when that cannot be done.
+  // The history made ready and the season's newest generation found, once; false when that
+  // cannot be done.
   bool Ready();
   // Whether keeping may still begin, by the request's deadline.
   bool TimeLeft();
@@ -127,7 +123,9 @@ class GenerationKeeping {
   FileOps& files_;
   const GenerationRequest& request_;
   SaveTime now_;
-  std::optional<std::vector<StoredGeneration>> season_;
+  bool ready_ = false;
+  std::vector<std::string> listed_;  // the names in history/ when it was made ready
+  std::optional<StoredGeneration> newest_;
   std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
   KeptGenerations kept_;
 };

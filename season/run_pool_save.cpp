@@ -8,6 +8,7 @@
 #include "store/pool_image.h"
 #include "pool/remade_update.h"
 #include "store/save_protocol.h"
+#include "season/season_save.h"
 #include "season/unsaved_pools.h"
 
 namespace {
@@ -16,15 +17,12 @@ namespace {
 // allocated when a pool is loaded.
 bool haveLoaded = false;
 PoolState loadedPool;
+// The pool on disk as this run loaded it or saved it last: what a save of a loaded pool
+// expects on disk, and the one whose generation the note of a save names.
+std::optional<PoolFingerprints> lastOnDisk;
 
 // Each program saves once, so a few more tries than programs at once always get through.
 constexpr int kTries = 10;
-
-PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
-}
 
 RunSaveOutcome OutcomeOf(SaveOutcome saved) {
   switch (saved) {
@@ -60,19 +58,19 @@ class WaitLeft {
 
 // The run's update made again on the pool on disk, as often as another program's save
 // gets in between; Changed when it cannot be made exactly, or the pool on disk cannot
-// be read.
+// be read. Its generation names the one it was made on.
 SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const GenerationRequest& keep) {
   for (int tries = 0; tries < kTries; ++tries) {
     PoolState onDisk;
-    // The load notes the pool on disk as the one this save was made from, which its
-    // generation names.
-    if (LoadPoolFiles(onDisk, wait.Now()) != LoadOutcome::Loaded) break;
+    const PoolRead read = LoadPoolFiles(onDisk, wait.Now());
+    if (read.outcome != ReadOutcome::Read) break;
     const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, onDisk);
     if (!remade) break;
     GenerationRequest again = keep;
-    again.onlyOver = FingerprintsOfPool(onDisk);
+    again.madeFrom = read.fingerprints;
     again.changes.emplace_back(kMadeAgainChange);
-    if (const SaveOutcome saved = SavePoolFiles(*remade, wait.Now(), &again);
+    if (const SaveOutcome saved =
+            SaveWithGeneration(*remade, wait.Now(), again, read.fingerprints).saved.outcome;
         saved != SaveOutcome::Changed)
       return saved;
   }
@@ -81,24 +79,33 @@ SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const Genera
 
 }  // namespace
 
-void KeepPoolAsLoaded(const PoolState& pool) {
+void KeepPoolAsLoaded(const PoolState& pool, const PoolFingerprints& fingerprints) {
   loadedPool = pool;
+  lastOnDisk = fingerprints;
   haveLoaded = true;
 }
 
 void ForgetPoolAsLoaded() {
   haveLoaded = false;
   loadedPool = PoolState{};
+  lastOnDisk.reset();
 }
 
 RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const GenerationRequest* keep) {
-  if (!haveLoaded || keep == nullptr) return {OutcomeOf(SavePoolFiles(pool, wait, keep)), {}};
-  const WaitLeft left(wait);
+  if (keep == nullptr) return {OutcomeOf(SavePoolFiles(pool, wait).outcome), {}};
   GenerationRequest request = *keep;
-  request.onlyOver = FingerprintsOfPool(loadedPool);
-  // An earlier try of this save may have noted another pool as loaded.
-  NoteLoadedPool(loadedPool);
-  SaveOutcome saved = SavePoolFiles(pool, left.Now(), &request);
+  request.madeFrom = lastOnDisk;
+  if (!haveLoaded) {
+    const SeasonSave saved = SaveWithGeneration(pool, wait, request);
+    if (saved.saved.outcome == SaveOutcome::Saved) {
+      PoolImage image;
+      EncodePool(pool, image);
+      lastOnDisk = FingerprintsOf(image);
+    }
+    return {OutcomeOf(saved.saved.outcome), {}};
+  }
+  const WaitLeft left(wait);
+  SaveOutcome saved = SaveWithGeneration(pool, left.Now(), request, lastOnDisk).saved.outcome;
   if (saved == SaveOutcome::Changed) saved = SaveRemade(pool, left, *keep);
   if (saved != SaveOutcome::Changed) return {OutcomeOf(saved), {}};
   PoolImage image;

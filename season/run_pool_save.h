@@ -16,10 +16,12 @@
 #include "season/generations.h"
 #include "store/pool_lock.h"
 #include "pool/pool_state.h"
+#include "store/save_protocol.h"
 
-// The pool as this run loaded it, kept for the save that ends the run; set by the menu's
-// Load, forgotten at the start of a run.
-void KeepPoolAsLoaded(const PoolState& pool);
+// The pool as this run loaded it, with the fingerprints of its files as the load read them,
+// kept for the save that ends the run; set by the menu's Load, forgotten at the start of a
+// run.
+void KeepPoolAsLoaded(const PoolState& pool, const PoolFingerprints& fingerprints);
 void ForgetPoolAsLoaded();
 
 // The line the generation of an update made again holds.
@@ -38,7 +40,9 @@ struct RunSave {
   std::string keptIn;  // the folder beside history/, when KeptAside
 };
 
-// Saves `pool`, the run's pool, kept in the history as `keep` asks, as described above.
-// A save kept in no history (no `keep`), or of a pool this run did not load, is made as
-// SavePoolFiles makes it. The lock is waited for at most as long as `wait` says in all.
+// Saves `pool`, the run's pool, kept in the history as `keep` asks, as described above;
+// its generation names the one this run loaded or saved last. A save kept in no history
+// (no `keep`) is made as SavePoolFiles makes it, and one of a pool this run did not load
+// as SaveWithGeneration makes it, over whatever is on disk. The lock is waited for at most
+// as long as `wait` says in all.
 RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const GenerationRequest* keep);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "store/save_protocol.h"
+#include "store/whole_files.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ std::string InFolder(const std::string& folder, int part) {
 
 bool WriteUnsavedFiles(FileOps& files, const std::string& folder, const PoolImage& image) {
   for (int part = 0; part < kPartCount; ++part)
-    if (!WriteToDisk(files, InFolder(folder, part).c_str(), kPartFileNames[part], image.Part(part)))
+    if (!WriteNewFile(files, InFolder(folder, part), image.Part(part), kPartFileNames[part]))
       return false;
   return files.SyncFolder(folder) && files.SyncDirectory();
 }
@@ -90,7 +91,7 @@ std::vector<std::string> ListUnsavedPools(FileOps& files) {
 
 bool ReadUnsavedPool(FileOps& files, const std::string& folder, PoolImage& image) {
   for (int part = 0; part < kPartCount; ++part) {
-    const auto bytes = ReadExactly(files, InFolder(folder, part).c_str(), kPartBytes[part]);
+    const auto bytes = ReadExactly(files, InFolder(folder, part), kPartBytes[part], Links::Follow);
     if (!bytes) return false;
     std::copy(bytes->begin(), bytes->end(), image.Part(part).begin());
   }

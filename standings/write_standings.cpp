@@ -24,18 +24,20 @@ constexpr std::string_view kUnfinishedSaveMessage =
     "finish it, then try again.";
 
 // The problem with the saved pool, or an empty text when it is read into pool.
-std::string_view LoadForReading(PoolState& pool) {
-  switch (ReadPoolWithoutWriting(pool)) {
-    case SavedPool::Read:
+std::string LoadForReading(PoolState& pool) {
+  const PoolRead read = ReadPoolWithoutWriting(pool);
+  switch (read.outcome) {
+    case ReadOutcome::Read:
       return {};
-    case SavedPool::Absent:
-      return kNoPoolMessage;
-    case SavedPool::Damaged:
-      return kReadErrorMessage;
-    case SavedPool::SaveUnfinished:
-      return kUnfinishedSaveMessage;
+    case ReadOutcome::NoPool:
+      return std::string(kNoPoolMessage);
+    case ReadOutcome::SaveUnfinished:
+      return std::string(kUnfinishedSaveMessage);
+    case ReadOutcome::Busy:  // a save that held the lock for the whole of a look's wait
+    case ReadOutcome::Damaged:
+      break;
   }
-  return kReadErrorMessage;
+  return ReadFailureText(read.error);
 }
 
 // The CSV of a table with these columns, its rows written by writeRows.
@@ -69,7 +71,7 @@ std::string CsvTable(const PoolState& pool, StandingsReport report, const Season
 
 int WriteStandings(const StandingsRequest& request) {
   PoolState pool;
-  if (const std::string_view problem = LoadForReading(pool); !problem.empty())
+  if (const std::string problem = LoadForReading(pool); !problem.empty())
     return Complain(problem, kNoUsablePool);
   int16_t person = 0;
   if (request.person) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string_view>
 
@@ -21,21 +22,6 @@ auto RetryInterrupted(Call call) {
   return result;
 }
 
-// Every open is non-blocking, so that a pipe or a device under a pool file's name cannot
-// hold the program up, and what is not a regular file is let go again at once.
-int OpenRegularFile(const std::string& name, int flags) {
-  const int file = RetryInterrupted(
-      [&] { return open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666); });
-  if (file < 0) return -1;
-  struct stat facts;
-  const bool told = fstat(file, &facts) == 0;
-  if (told && S_ISREG(facts.st_mode)) return file;
-  const int error = !told ? errno : S_ISDIR(facts.st_mode) ? EISDIR : EINVAL;
-  close(file);
-  errno = error;
-  return kNotARegularFile;
-}
-
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 class RealFiles : public FileOps {
@@ -46,8 +32,8 @@ class RealFiles : public FileOps {
     return errno == ENOENT ? Presence::Absent : Presence::Unknown;
   }
 
-  int OpenForReading(const std::string& name) override {
-    return Noted(OpenRegularFile(name, O_RDONLY));
+  int OpenForReading(const std::string& name, Links links) override {
+    return Noted(OpenRegularFile(name, O_RDONLY, links));
   }
 
   // Only ever a new file: whatever someone left under the name, a link to another file
@@ -125,12 +111,12 @@ class RealFiles : public FileOps {
   // the program may only read, a lock file that is there is locked through a handle for
   // reading.
   int OpenLockFile(const std::string& name) override {
-    const int file = OpenRegularFile(name, O_RDWR | O_CREAT | O_NOFOLLOW);
+    const int file = OpenRegularFile(name, O_RDWR | O_CREAT, Links::Refuse);
     if (file >= 0) return file;
     NoteError(errno);
     if (file == kNotARegularFile) return -1;
     const bool notWritable = errno == EACCES || errno == EROFS || errno == EPERM;
-    const int forReading = OpenRegularFile(name, O_RDONLY | O_NOFOLLOW);
+    const int forReading = OpenRegularFile(name, O_RDONLY, Links::Refuse);
     if (forReading >= 0) return forReading;
     if (notWritable && errno == ENOENT) return kDirectoryNotWritable;
     NoteError(errno);
@@ -244,6 +230,25 @@ class RealFiles : public FileOps {
 FileOps* fileOpsInUse = nullptr;  // the real calls
 
 }  // namespace
+
+// What is not a regular file is let go again at once: the kind is checked on what was
+// opened, so that nothing can be swapped in between.
+int OpenRegularFile(const std::string& name, int flags, Links links) {
+  const int linkFlag = links == Links::Refuse ? O_NOFOLLOW : 0;
+  const int file = RetryInterrupted([&] {
+    return open(name.c_str(), flags | linkFlag | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  });
+  if (file < 0) return -1;
+  struct stat facts;
+  const bool told = fstat(file, &facts) == 0;
+  if (told && S_ISREG(facts.st_mode)) return file;
+  const int error = !told ? errno : S_ISDIR(facts.st_mode) ? EISDIR : EINVAL;
+  close(file);
+  errno = error;
+  return kNotARegularFile;
+}
+
+std::string ErrorText(int error) { return std::strerror(error); }
 
 FileOps& RealFileOps() {
   static RealFiles real;

@@ -21,6 +21,23 @@ constexpr int kNotARegularFile = -2;
 // files in the directory (read-only media, a folder of someone else's).
 constexpr int kDirectoryNotWritable = -3;
 
+// Whether an open goes through a symbolic link under the name. A pool file may be one (the
+// pool kept elsewhere and linked in, as a user may set it up); what the program makes for
+// itself beside the pool, the history and the printer file, never is: a link there would
+// read or write wherever it points.
+enum class Links { Follow, Refuse };
+
+// The operating system's open of a regular file, the one way every file of the program is
+// opened: never waiting (a pipe or a device under the name could hold the program up at
+// the open or at the first read), never taking a terminal, not inherited by the programs
+// it starts. A handle; kNotARegularFile for a folder (errno EISDIR) or anything else that
+// is not a regular file (EINVAL); -1 when the open fails, with errno (ELOOP for a link
+// refused).
+int OpenRegularFile(const std::string& name, int flags, Links links);
+
+// The system's words for an errno value: "No space left on device".
+std::string ErrorText(int error);
+
 // How a try for a lock went.
 enum class LockAttempt {
   Taken,
@@ -47,11 +64,15 @@ class FileOps {
   // it: errno itself changes with whatever runs after the failure, a cleanup included, and
   // what a failure is reported as must be the call's own reason.
   int LastError() const { return lastError_; }
+  // What fails for a reason of its own rather than a call's (a file of the wrong size, a
+  // fingerprint that does not match) says so, so that no earlier call's error is taken
+  // for its reason: LastError is then 0.
+  void NoteFailureOfItsOwn() { lastError_ = 0; }
 
   virtual Presence Find(const std::string& name) = 0;
   // A handle for reading the regular file, kNotARegularFile, or -1 when it cannot be
-  // opened. Never waits.
-  virtual int OpenForReading(const std::string& name) = 0;
+  // opened (a symbolic link is, when links are refused). Never waits.
+  virtual int OpenForReading(const std::string& name, Links links) = 0;
   // Creates a new regular file with the permissions of any new file (0666 less the
   // umask); -1 when that fails, also when the name is taken, be it by a symbolic link.
   virtual int Create(const std::string& name) = 0;

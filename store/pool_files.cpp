@@ -1,120 +1,121 @@
 #include "store/pool_files.h"
 
-#include <chrono>
-#include <optional>
-
 #include "store/file_ops.h"
-#include "season/generations.h"
 #include "store/pool_image.h"
-#include "store/save_protocol.h"
 #include "store/saved_pool_look.h"
 
 namespace {
 
-LoadOutcome OutcomeOf(SavedPool found) {
-  switch (found) {
-    case SavedPool::Read:
-      return LoadOutcome::Loaded;
-    case SavedPool::Absent:
-      return LoadOutcome::NoPool;
-    case SavedPool::Damaged:
-    case SavedPool::SaveUnfinished:  // cannot be finished where nothing may be written
-      break;
-  }
-  return LoadOutcome::Damaged;
-}
-
-LoadOutcome OutcomeOf(PartsRead read) {
-  switch (read) {
-    case PartsRead::Read:
-      return LoadOutcome::Loaded;
-    case PartsRead::NoPool:
-      return LoadOutcome::NoPool;
-    case PartsRead::Unreadable:
-      break;
-  }
-  return LoadOutcome::Damaged;
-}
-
-}  // namespace
-
-namespace {
-
 // The saved pool into `scratch`, as the lock that could be had allows.
-LoadOutcome ReadSavedPool(FileOps& files, LockState lock, PoolState& scratch) {
-  switch (lock) {
+PoolRead ReadSavedPool(FileOps& files, const PoolLock& lock, PoolState& scratch) {
+  switch (lock.State()) {
     case LockState::Held:
     case LockState::Unlocked:
       break;
     case LockState::Busy:
-      return LoadOutcome::Busy;
+      return {ReadOutcome::Busy};
     case LockState::NotWritable:
       // Read-only media, a backup, a folder of another user's: no lock file can be made
       // here, so the files are read as the standings command reads them, and taken only
       // when they stood still throughout.
-      return OutcomeOf(ReadPoolUnchanged(files, scratch));
+      return ReadPoolUnchanged(files, scratch);
     case LockState::Failed:
-      return LoadOutcome::Damaged;
+      return {ReadOutcome::Damaged, lock.Error()};
   }
-  if (!FinishCommittedSave(files)) return LoadOutcome::Damaged;
+  if (!FinishCommittedSave(files)) return {ReadOutcome::Damaged, files.LastError()};
   // No marker is left now, so any temporaries are from a save that never committed.
   AbandonSave(files);
   PoolImage image;
-  const LoadOutcome read = OutcomeOf(ReadPoolFiles(files, image));
-  if (read != LoadOutcome::Loaded) return read;
-  return DecodePool(image, scratch) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
+  return DecodeRead(image, ReadPoolFiles(files, image), scratch);
 }
 
 }  // namespace
 
-LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
+std::string ReadFailureText(int error) {
+  return error == 0 ? std::string(kReadErrorMessage)
+                    : "the pool could not be read: " + ErrorText(error);
+}
+
+std::string SaveFailureText(int error) {
+  return "the pool could not be saved: " +
+         (error == 0 ? std::string(kSaveErrorMessage) : ErrorText(error));
+}
+
+PoolRead LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
   FileOps& files = TheFileOps();
   // Every save makes the lock file before anything else and nothing removes it, so where
   // it is missing no save has ever begun: without PART1.PLX there is no pool, and the
   // directory is left exactly as it is.
   if (files.Find(kLockFile) == Presence::Absent &&
       files.Find(kPoolFiles[0].name) == Presence::Absent)
-    return LoadOutcome::NoPool;
+    return {ReadOutcome::NoPool};
   const PoolLock lock(files, LockKind::Alone, wait);
   PoolState scratch;  // so that `loaded` changes only when all is well
-  const LoadOutcome read = ReadSavedPool(files, lock.State(), scratch);
-  if (read == LoadOutcome::Loaded) {
-    loaded = scratch;
-    NoteLoadedPool(scratch);
-  }
+  const PoolRead read = ReadSavedPool(files, lock, scratch);
+  if (read.outcome == ReadOutcome::Read) loaded = scratch;
   return read;
 }
 
-SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
-                          const GenerationRequest* keep, KeptGenerations* kept) {
-  FileOps& files = TheFileOps();
-  const PoolLock lock(files, LockKind::Alone, wait);
-  if (lock.State() == LockState::Busy) return SaveOutcome::Busy;
-  if (!lock.MayGoOn()) return SaveOutcome::Failed;
-  // A committed earlier save is finished first: its temporaries are about to be reused.
-  if (!FinishCommittedSave(files) || !AbandonSave(files)) return SaveOutcome::Failed;
-  // What is replaced, for the history to keep should it not hold it yet.
-  std::optional<PoolImage> before;
-  if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
-  if (keep != nullptr && keep->onlyOver && (!before || FingerprintsOf(*before) != *keep->onlyOver))
-    return SaveOutcome::Changed;
-  if (!MayReplacePoolFiles(files)) return SaveOutcome::Failed;
-  std::optional<GenerationKeeping> keeping;
-  if (keep != nullptr) {
-    keeping.emplace(files, *keep, std::chrono::system_clock::now());
-    keeping->KeepReplaced(before);
+PoolFilesSave::PoolFilesSave(FileOps& files, const LockWait& wait,
+                             const std::optional<PoolFingerprints>& expected)
+    : files_(files), lock_(files, LockKind::Alone, wait) {
+  if (lock_.State() == LockState::Busy) {
+    result_ = {SaveOutcome::Busy};
+    return;
   }
-  PoolImage image;
-  EncodePool(pool, image);
-  const bool committed = WriteTemporaries(files, image) && Commit(files);
-  if (committed) {
+  if (!lock_.MayGoOn()) {
+    result_ = {SaveOutcome::Failed, lock_.Error()};
+    return;
+  }
+  // A committed earlier save is finished first: its temporaries are about to be reused.
+  if (!FinishCommittedSave(files_) || !AbandonSave(files_)) {
+    result_ = {SaveOutcome::Failed, files_.LastError()};
+    return;
+  }
+  if (expected && (!ReadReplaced() || FingerprintsOf(*replaced_) != *expected)) {
+    result_ = {SaveOutcome::Changed};
+    return;
+  }
+  if (!MayReplacePoolFiles(files_)) {
+    result_ = {SaveOutcome::Failed, files_.LastError()};
+    return;
+  }
+  ready_ = true;
+}
+
+bool PoolFilesSave::ReadReplaced() {
+  if (!replacedRead_) {
+    replacedRead_ = true;
+    if (ReadPoolFiles(files_, replaced_.emplace()).outcome != ReadOutcome::Read) replaced_.reset();
+  }
+  return replaced_.has_value();
+}
+
+const std::optional<PoolImage>& PoolFilesSave::Replaced() {
+  ReadReplaced();
+  return replaced_;
+}
+
+SaveResult PoolFilesSave::WriteAndCommit(const PoolImage& image) {
+  if (!ready_) return result_;
+  ready_ = false;  // once
+  if (WriteTemporaries(files_, image) && Commit(files_)) {
     // From here the new pool is the saved pool, and the lock is still held. Should
     // putting the files in place fail now, the next load or save does it.
-    FinishCommittedSave(files);
-    if (keeping) keeping->KeepSaved(image);
+    FinishCommittedSave(files_);
+    result_ = {SaveOutcome::Saved};
   } else {
-    AbandonSave(files);
+    result_ = {SaveOutcome::Failed, files_.LastError()};
+    AbandonSave(files_);
   }
-  if (kept != nullptr && keeping) *kept = keeping->Kept();
-  return committed ? SaveOutcome::Saved : SaveOutcome::Failed;
+  return result_;
+}
+
+SaveResult SavePoolFiles(const PoolState& pool, const LockWait& wait,
+                         const std::optional<PoolFingerprints>& expected) {
+  PoolFilesSave save(TheFileOps(), wait, expected);
+  if (!save.Ready()) return save.Result();
+  PoolImage image;
+  EncodePool(pool, image);
+  return save.WriteAndCommit(image);
 }

@@ -21,9 +21,10 @@ LockState StateAfter(LockAttempt attempt) {
 PoolLock::PoolLock(FileOps& files, LockKind kind, const LockWait& wait)
     : files_(files),
       handle_(kind == LockKind::Alone ? files.OpenLockFile(kLockFile)
-                                      : files.OpenForReading(kLockFile)) {
+                                      : files.OpenForReading(kLockFile, Links::Follow)) {
   if (handle_ < 0) {
     state_ = handle_ == kDirectoryNotWritable ? LockState::NotWritable : LockState::Failed;
+    if (state_ == LockState::Failed) error_ = files.LastError();
     handle_ = -1;
     return;
   }
@@ -41,6 +42,7 @@ PoolLock::PoolLock(FileOps& files, LockKind kind, const LockWait& wait)
     files_.Pause(kLockPollMilliseconds);
     state_ = StateAfter(take());
   }
+  if (state_ == LockState::Failed) error_ = files_.LastError();
   if (heard) wait.observer->WaitEnded(state_ == LockState::Held);
   // Without the lock the handle is of no use; without locks it is kept for nothing either.
   if (state_ != LockState::Held) Release();

@@ -49,6 +49,8 @@ class PoolLock {
   PoolLock& operator=(const PoolLock&) = delete;
 
   LockState State() const { return state_; }
+  // Why the lock file could not be opened or locked (an errno value); 0 otherwise.
+  int Error() const { return error_; }
   // Whether the caller may go on: the lock is held, or locks do not exist here.
   bool MayGoOn() const { return state_ == LockState::Held || state_ == LockState::Unlocked; }
 
@@ -58,4 +60,5 @@ class PoolLock {
   FileOps& files_;
   int handle_;
   LockState state_ = LockState::Failed;
+  int error_ = 0;
 };

@@ -5,21 +5,15 @@
 #include <optional>
 #include <vector>
 
+#include "pool/fingerprint.h"
+#include "store/whole_files.h"
+
 namespace {
 
 // The marker holds one 64-bit FNV-1a fingerprint a file, low byte first, in file order.
 constexpr size_t kFingerprintBytes = 8;
 constexpr size_t kMarkerBytes = kFingerprintBytes * kPartCount;
 using Bytes = std::vector<uint8_t>;
-
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-
-uint64_t Fingerprint(std::span<const uint8_t> bytes) {
-  uint64_t hash = kFnvOffset;
-  for (uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
-  return hash;
-}
 
 // Each byte of a fingerprint waits for the multiplication of the byte before, while the
 // processor could multiply for several at once: the fingerprints of several files are
@@ -30,7 +24,7 @@ void FingerprintsSideBySide(std::array<uint64_t, N>& hashes,
                             const std::array<std::span<const uint8_t>, N>& bytes) {
   std::array<uint64_t, N> hash = hashes;  // kept in registers through the loop
   for (size_t i = 0; i < bytes[0].size(); ++i)
-    for (size_t k = 0; k < N; ++k) hash[k] = (hash[k] ^ bytes[k][i]) * kFnvPrime;
+    for (size_t k = 0; k < N; ++k) hash[k] = FingerprintStep(hash[k], bytes[k][i]);
   hashes = hash;
 }
 
@@ -49,7 +43,7 @@ std::array<PoolFingerprints, N> FingerprintsOfImages(
   std::array<std::span<const uint8_t>, N> rest;
   for (size_t k = 0; k < N; ++k) {
     for (int part = 0; part < 2; ++part) fingerprints[k][part] = Fingerprint(images[k]->Part(part));
-    large[2 * k] = large[2 * k + 1] = kFnvOffset;
+    large[2 * k] = large[2 * k + 1] = kFingerprintStart;
     shared[2 * k] = images[k]->Part(2);
     shared[2 * k + 1] = images[k]->Part(3).first(kShared);
     rest[k] = images[k]->Part(3).subspan(kShared);
@@ -81,35 +75,18 @@ uint64_t PromisedFingerprint(const Bytes& marker, int part) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> ReadExactly(FileOps& files, const char* name, size_t size) {
-  const int handle = files.OpenForReading(name);
-  if (handle < 0) return std::nullopt;
-  Bytes bytes(size + 1);
-  const long got = files.Read(handle, bytes);
-  files.Close(handle);
-  if (got != static_cast<long>(size)) return std::nullopt;
-  bytes.pop_back();
-  return bytes;
-}
-
 namespace {
 
 // Whether the new file for the part is found whole under `name`.
 bool HoldsPromisedFile(FileOps& files, const char* name, const Bytes& marker, int part) {
-  const std::optional<Bytes> bytes = ReadExactly(files, name, kPartBytes[part]);
-  return bytes && Fingerprint(*bytes) == PromisedFingerprint(marker, part);
+  const std::optional<Bytes> bytes = ReadExactly(files, name, kPartBytes[part], Links::Follow);
+  if (!bytes) return false;
+  if (Fingerprint(*bytes) == PromisedFingerprint(marker, part)) return true;
+  files.NoteFailureOfItsOwn();
+  return false;
 }
 
 }  // namespace
-
-bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
-                 std::span<const uint8_t> bytes) {
-  const int handle = files.Create(name);
-  if (handle < 0) return false;
-  const bool written =
-      files.CopyPermissions(replaced, handle) && files.Write(handle, bytes) && files.Sync(handle);
-  return files.Close(handle) && written;
-}
 
 PoolFingerprints FingerprintsOf(const PoolImage& image) {
   return FingerprintsOfImages<1>({&image})[0];
@@ -122,7 +99,8 @@ std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const Poo
 bool FinishCommittedSave(FileOps& files) {
   const Presence found = files.Find(kCommitMarker);
   if (found != Presence::Present) return found == Presence::Absent;
-  const std::optional<Bytes> marker = ReadExactly(files, kCommitMarker, kMarkerBytes);
+  const std::optional<Bytes> marker =
+      ReadExactly(files, kCommitMarker, kMarkerBytes, Links::Follow);
   if (!marker) return false;
   std::array<bool, kPartCount> toRename{};
   for (int part = 0; part < kPartCount; ++part) {
@@ -155,10 +133,10 @@ bool MayReplacePoolFiles(FileOps& files) {
 
 bool WriteTemporaries(FileOps& files, const PoolImage& image) {
   for (int part = 0; part < kPartCount; ++part)
-    if (!WriteToDisk(files, kPoolFiles[part].temporaryName, kPoolFiles[part].name,
-                     image.Part(part)))
+    if (!WriteNewFile(files, kPoolFiles[part].temporaryName, image.Part(part),
+                      kPoolFiles[part].name))
       return false;
-  return WriteToDisk(files, kNewCommitMarker, kCommitMarker, MarkerFor(image)) &&
+  return WriteNewFile(files, kNewCommitMarker, MarkerFor(image), kCommitMarker) &&
          files.SyncDirectory();
 }
 
@@ -170,23 +148,33 @@ bool Commit(FileOps& files) {
   return !files.Remove(kCommitMarker);
 }
 
-PartsRead ReadPoolFiles(FileOps& files, PoolImage& image) {
+PoolRead ReadPoolFiles(FileOps& files, PoolImage& image) {
   std::array<int, kPartCount> handles;
   handles.fill(-1);
-  handles[0] = files.OpenForReading(kPoolFiles[0].name);
+  handles[0] = files.OpenForReading(kPoolFiles[0].name, Links::Follow);
   if (handles[0] < 0)
-    return handles[0] == kNotARegularFile ? PartsRead::Unreadable : PartsRead::NoPool;
-  bool read = true;
-  for (int part = 1; part < kPartCount && read; ++part) {
-    handles[part] = files.OpenForReading(kPoolFiles[part].name);
-    read = handles[part] >= 0;
+    return {handles[0] == kNotARegularFile ? ReadOutcome::Damaged : ReadOutcome::NoPool,
+            files.LastError()};
+  PoolRead read{ReadOutcome::Read};
+  const auto fail = [&](int error) { read = {ReadOutcome::Damaged, error}; };
+  for (int part = 1; part < kPartCount && read.outcome == ReadOutcome::Read; ++part) {
+    handles[part] = files.OpenForReading(kPoolFiles[part].name, Links::Follow);
+    if (handles[part] < 0) fail(files.LastError());
   }
-  for (int part = 0; part < kPartCount && read; ++part) {
+  for (int part = 0; part < kPartCount && read.outcome == ReadOutcome::Read; ++part) {
     const std::span<uint8_t> bytes = image.Part(part);
-    read = files.Read(handles[part], bytes) == static_cast<long>(bytes.size());
+    const long got = files.Read(handles[part], bytes);
+    if (got != static_cast<long>(bytes.size())) fail(got < 0 ? files.LastError() : 0);
   }
   // Everything needed was read by now, so a failing close loses nothing.
   for (int handle : handles)
     if (handle >= 0) files.Close(handle);
-  return read ? PartsRead::Read : PartsRead::Unreadable;
+  return read;
+}
+
+PoolRead DecodeRead(const PoolImage& image, PoolRead read, PoolState& pool) {
+  if (read.outcome != ReadOutcome::Read) return read;
+  if (!DecodePool(image, pool)) return {ReadOutcome::Damaged};
+  read.fingerprints = FingerprintsOf(image);
+  return read;
 }

@@ -34,8 +34,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <vector>
 
 #include "store/file_ops.h"
 #include "store/pool_image.h"
@@ -61,12 +59,36 @@ PoolFingerprints FingerprintsOf(const PoolImage& image);
 // Those of two images, made together in little more than the time of one.
 std::array<PoolFingerprints, 2> FingerprintsOf(const PoolImage& first, const PoolImage& second);
 
-// The whole file, when it is a regular file of exactly that size.
-std::optional<std::vector<uint8_t>> ReadExactly(FileOps& files, const char* name, size_t size);
-// A new file of these bytes, given the permissions of the file it is to replace (if
-// any), written and synced: what each file of a save is made with.
-bool WriteToDisk(FileOps& files, const char* name, const char* replaced,
-                 std::span<const uint8_t> bytes);
+// What a read or a save of the pool files did, each with the reason the system gave for the
+// file call that failed, so that whoever tells the user can say why.
+// What a read of the saved pool found.
+enum class ReadOutcome {
+  Read,
+  NoPool,          // no pool has been saved here
+  Damaged,         // a file cannot be read whole, or its counts do not fit
+  SaveUnfinished,  // a save committed but was cut short, and it cannot be finished here
+  Busy,            // another program kept the lock for the whole wait
+};
+
+struct PoolRead {
+  ReadOutcome outcome = ReadOutcome::Damaged;
+  int error = 0;  // the errno of the file call that failed; 0 when none did
+  // Of the four files as read, when Read and asked for: what a save made from this pool
+  // expects to find on disk.
+  PoolFingerprints fingerprints{};
+};
+
+enum class SaveOutcome {
+  Saved,    // the new set is in place, or certain to be put in place by the next load or save
+  Busy,     // another program kept the lock for the whole wait; nothing was touched
+  Failed,   // the old set stays as it was
+  Changed,  // the pool on disk is not the one the save expects; nothing was touched
+};
+
+struct SaveResult {
+  SaveOutcome outcome = SaveOutcome::Failed;
+  int error = 0;  // the errno of the file call that failed; 0 when none did
+};
 
 // Whether this user could write each of the four files that are there, as an open for
 // writing would decide it. A file that is write-protected is not replaced behind its
@@ -84,8 +106,10 @@ bool FinishCommittedSave(FileOps& files);
 // Removes the temporaries of a save that has not committed; false when one stays.
 bool AbandonSave(FileOps& files);
 
-enum class PartsRead { Read, NoPool, Unreadable };
-// All four files whole into the image; a file longer than its part is read no further.
-// The opening of PART1.PLX is the test whether there is a pool at all; a pipe or a
-// device under its name is a damaged pool.
-PartsRead ReadPoolFiles(FileOps& files, PoolImage& image);
+// All four files whole into the image (Read, NoPool or Damaged, no fingerprints); a file
+// longer than its part is read no further. The opening of PART1.PLX is the test whether
+// there is a pool at all; a pipe or a device under its name is a damaged pool.
+PoolRead ReadPoolFiles(FileOps& files, PoolImage& image);
+// What such a read gave, decoded into the pool with the image's fingerprints; Damaged when
+// its counts do not fit.
+PoolRead DecodeRead(const PoolImage& image, PoolRead read, PoolState& pool);

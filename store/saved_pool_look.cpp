@@ -12,27 +12,19 @@ namespace {
 constexpr int kLookWaitMilliseconds = 3000;
 
 // The saved pool as it stands, with nothing finished, removed or written.
-SavedPool LookAtSavedPool(FileOps& files, PoolState& pool) {
+PoolRead LookAtSavedPool(FileOps& files, PoolState& pool) {
   switch (files.Find(kCommitMarker)) {
     case Presence::Present:
-      return SavedPool::SaveUnfinished;
+      return {ReadOutcome::SaveUnfinished};
     case Presence::Unknown:
-      return SavedPool::Damaged;
+      return {ReadOutcome::Damaged, files.LastError()};
     case Presence::Absent:
       break;
   }
   // Without the marker any temporaries belong to a save that never committed: the pool
   // files themselves are the saved pool.
   PoolImage image;
-  switch (ReadPoolFiles(files, image)) {
-    case PartsRead::NoPool:
-      return SavedPool::Absent;
-    case PartsRead::Unreadable:
-      return SavedPool::Damaged;
-    case PartsRead::Read:
-      break;
-  }
-  return DecodePool(image, pool) ? SavedPool::Read : SavedPool::Damaged;
+  return DecodeRead(image, ReadPoolFiles(files, image), pool);
 }
 
 using Identities = std::array<FileIdentity, kPartCount>;
@@ -45,15 +37,17 @@ bool IdentifyPoolFiles(FileOps& files, Identities& identities) {
 
 }  // namespace
 
-SavedPool ReadPoolWithoutWriting(PoolState& pool) {
+PoolRead ReadPoolWithoutWriting(PoolState& pool) {
   FileOps& files = TheFileOps();
   switch (files.Find(kLockFile)) {
     case Presence::Present: {
       const PoolLock lock(files, LockKind::Shared, {kLookWaitMilliseconds});
-      return lock.MayGoOn() ? LookAtSavedPool(files, pool) : SavedPool::Damaged;
+      if (lock.MayGoOn()) return LookAtSavedPool(files, pool);
+      return {lock.State() == LockState::Busy ? ReadOutcome::Busy : ReadOutcome::Damaged,
+              lock.Error()};
     }
     case Presence::Absent: {
-      const SavedPool found = LookAtSavedPool(files, pool);
+      const PoolRead found = LookAtSavedPool(files, pool);
       // Every save makes the lock file before anything else and nothing removes it: while
       // it is still missing, no save began during the reading. Once it is there, the
       // files are read again under its lock.
@@ -62,17 +56,19 @@ SavedPool ReadPoolWithoutWriting(PoolState& pool) {
     case Presence::Unknown:
       break;
   }
-  return SavedPool::Damaged;
+  return {ReadOutcome::Damaged, files.LastError()};
 }
 
 // A save replaces each file by renaming a new one over it, so a save that ran meanwhile
 // shows in the identity of at least one of them.
-SavedPool ReadPoolUnchanged(FileOps& files, PoolState& pool) {
+PoolRead ReadPoolUnchanged(FileOps& files, PoolState& pool) {
   Identities before;
   Identities after;
   const bool identified = IdentifyPoolFiles(files, before);
-  const SavedPool found = LookAtSavedPool(files, pool);
-  if (found != SavedPool::Read) return found;
-  return identified && IdentifyPoolFiles(files, after) && after == before ? found
-                                                                          : SavedPool::Damaged;
+  const int whyNot = files.LastError();
+  const PoolRead found = LookAtSavedPool(files, pool);
+  if (found.outcome != ReadOutcome::Read) return found;
+  if (!identified) return {ReadOutcome::Damaged, whyNot};
+  if (!IdentifyPoolFiles(files, after)) return {ReadOutcome::Damaged, files.LastError()};
+  return after == before ? found : PoolRead{ReadOutcome::Damaged};
 }

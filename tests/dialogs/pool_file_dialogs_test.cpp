@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "store/pool_image.h"
 #include "pool/pool_state.h"
+#include "store/save_protocol.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 
@@ -55,7 +57,7 @@ TEST_P(PoolFileDialogs, ShowOneMessageThatAKeyTypedAfterItTakesAway) {
 
   PoolState loaded = FullPool();
   const bool done = Through(files, [&] {
-    return row.load ? LoadPoolShowingProblems(loaded)
+    return row.load ? LoadPoolShowingProblems(loaded).has_value()
                     : SavePoolShowingProblems(kSaveLockWaitMilliseconds);
   });
 
@@ -76,8 +78,12 @@ TEST_F(PoolFileDialogs, ALoadThatFindsThePoolShowsNothing) {
   ASSERT_TRUE(WritePoolFiles());
   thePool = PoolState{};
   PoolState loaded;
-  EXPECT_TRUE(LoadPoolShowingProblems(loaded));
+  const std::optional<PoolFingerprints> read = LoadPoolShowingProblems(loaded);
+  ASSERT_TRUE(read);
   EXPECT_TRUE(loaded == SmallPool());
+  PoolImage image;
+  EncodePool(SmallPool(), image);
+  EXPECT_EQ(*read, FingerprintsOf(image)) << "the fingerprints of the files loaded";
   EXPECT_EQ(backend.KeysTaken(), 0u);
 }
 

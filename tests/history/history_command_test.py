@@ -380,6 +380,11 @@ class HistoryCommandTest(unittest.TestCase):
         self.write_model(cut_short)
         with open(os.path.join(cut_short, "PLX.COMMIT"), "wb") as marker:
             marker.write(bytes(32))
+        a_folder = tempfile.mkdtemp(prefix="pucktally-a-folder-")
+        self.addCleanup(shutil.rmtree, a_folder)
+        self.write_model(a_folder)
+        os.remove(os.path.join(a_folder, "PART2.PLX"))
+        os.mkdir(os.path.join(a_folder, "PART2.PLX"))
         me = "pucktally-history: "
         cases = [
             ("unknown generation", self.folder, ["restore", "9"], 2,
@@ -409,6 +414,8 @@ class HistoryCommandTest(unittest.TestCase):
             ("a save cut short", cut_short, ["reinstate", "BOS"], 1,
              me + "the last save of this pool was cut short; start pucktally once in this "
                   "directory to finish it, then try again\n"),
+            ("a pool file that is a folder", a_folder, ["reinstate", "BOS"], 1,
+             me + "the pool could not be read: Is a directory\n"),
             ("no directory", os.path.join(empty, "none"), ["list"], 1,
              me + os.path.join(empty, "none") + ": No such file or directory\n"),
         ]

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "season/generations.h"
+#include "season/season_save.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "store/pool_files.h"
@@ -70,7 +71,7 @@ class RunHistoryTest : public ::testing::Test {
 TEST_F(RunHistoryTest, EveryChangeSavesAPoolOfItsOwnAndLeavesThePoolInMemoryAlone) {
   GenerationRequest setup;
   setup.kind = GenerationKind::Setup;
-  ASSERT_EQ(SavePoolFiles(SetUpPool(), {}, &setup), SaveOutcome::Saved);
+  ASSERT_EQ(SaveWithGeneration(SetUpPool(), {}, setup).saved.outcome, SaveOutcome::Saved);
   const Step steps[] = {
       {"correct", HistoryVerb::Correct, {"Bo Orr", "goals=3"}, Corrected(SetUpPool())},
       {"eliminate", HistoryVerb::Eliminate, {"BOS"}, WithBostonOut(Corrected(SetUpPool()))},
@@ -86,7 +87,7 @@ TEST_F(RunHistoryTest, EveryChangeSavesAPoolOfItsOwnAndLeavesThePoolInMemoryAlon
     EXPECT_EQ(RunHistory(request), kHistoryDone);
     EXPECT_TRUE(thePool == PoolState{});
     PoolState onDisk;
-    ASSERT_EQ(ReadPoolWithoutWriting(onDisk), SavedPool::Read);
+    ASSERT_EQ(ReadPoolWithoutWriting(onDisk).outcome, ReadOutcome::Read);
     EXPECT_TRUE(onDisk == step.poolAfter);
   }
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "store/pool_files.h"
 #include "store/pool_image.h"
 #include "pool/pool_state.h"
+#include "store/saved_pool_look.h"
+#include "season/season_save.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 
@@ -33,11 +36,24 @@ PoolState Step(int goals) {
   return pool;
 }
 
+// The pool saved as a program that loaded the pool on disk (if any) saves it.
 bool SaveAs(const PoolState& pool, GenerationKind kind) {
-  thePool = pool;
   GenerationRequest request;
   request.kind = kind;
+  PoolState onDisk;
+  if (const PoolRead read = ReadPoolWithoutWriting(onDisk); read.outcome == ReadOutcome::Read)
+    request.madeFrom = read.fingerprints;
+  thePool = pool;
   return WritePoolFilesInHistory(request);
+}
+
+// The season's save of the pool, `expected` its precondition; what was kept into `kept`.
+SaveOutcome SaveKept(const PoolState& pool, const GenerationRequest& request,
+                     KeptGenerations* kept = nullptr,
+                     const std::optional<PoolFingerprints>& expected = std::nullopt) {
+  const SeasonSave save = SaveWithGeneration(pool, {1000}, request, expected);
+  if (kept != nullptr) *kept = save.kept;
+  return save.saved.outcome;
 }
 
 std::vector<StoredGeneration> Season() {
@@ -107,14 +123,15 @@ TEST_F(GenerationStoreTest, APoolOnDiskTheHistoryDoesNotEndWithIsKeptFirstAsFoun
 
 TEST_F(GenerationStoreTest, TheGenerationLoadedIsNamedEvenWhenOthersFollowedIt) {
   ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
-  ForgetLoadedPool();
-  LoadPool();
-  ASSERT_TRUE(poolInMemory);
-  const PoolState loaded = thePool;
+  PoolState loaded;
+  const PoolRead read = LoadPoolFiles(loaded, {1000});
+  ASSERT_EQ(read.outcome, ReadOutcome::Read);
   // Another program saves meanwhile; this one then saves what it made of the first.
   ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Correction));
-  NoteLoadedPool(loaded);
-  ASSERT_TRUE(SaveAs(Step(3), GenerationKind::Update));
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  update.madeFrom = read.fingerprints;
+  ASSERT_EQ(SaveKept(Step(3), update), SaveOutcome::Saved);
   const std::vector<StoredGeneration> season = Season();
   ASSERT_EQ(season.size(), 3u);
   EXPECT_EQ(season[2].note->loaded, season[0].name);
@@ -301,23 +318,24 @@ TEST_F(GenerationStoreTest, ASaveMadeFromAPoolIsRefusedOverAnotherTouchingNothin
   ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
   GenerationRequest correction;
   correction.kind = GenerationKind::Correction;
-  correction.onlyOver = FingerprintsOf([] {
+  const PoolFingerprints madeFrom = FingerprintsOf([] {
     PoolImage image;
     EncodePool(Step(1), image);
     return image;
   }());
+  correction.madeFrom = madeFrom;
   ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));  // another program's save
   for (const bool poolGone : {false, true}) {
     SCOPED_TRACE(poolGone ? "no pool" : "another pool");
     if (poolGone)
       for (const char* part : kPoolFileNames) fs::remove(part);
     const auto before = DirectorySnapshot();
-    EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Changed);
+    EXPECT_EQ(SaveKept(Step(3), correction, nullptr, madeFrom), SaveOutcome::Changed);
     EXPECT_EQ(DirectorySnapshot(), before);
   }
   for (int part = 0; part < kPartCount; ++part)  // the pool it was made from, put back
     WriteWholeFile(kPoolFileNames[part], FilesOf(Step(1))[part]);
-  EXPECT_EQ(SavePoolFiles(Step(3), {1000}, &correction), SaveOutcome::Saved);
+  EXPECT_EQ(SaveKept(Step(3), correction, nullptr, madeFrom), SaveOutcome::Saved);
   ExpectSeason({{GenerationKind::Setup, Step(1)},
                 {GenerationKind::Update, Step(2)},
                 {GenerationKind::Found, Step(1)},
@@ -366,7 +384,6 @@ TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefo
           faulty.stopAfter = number;
         EXPECT_TRUE(Through(faulty, [&] { return WritePoolFilesInHistory(setup); }));
       }
-      ForgetLoadedPool();
       ASSERT_TRUE(SaveAs(updated, GenerationKind::Update));
       const std::vector<StoredGeneration> season = Season();
       ASSERT_EQ(season.size(), 2u);
@@ -424,7 +441,7 @@ TEST_F(GenerationStoreTest, APoolTheHistoryLacksIsKeptBeforeTheCommit) {
   startOver();
   FaultyFileOps counting;
   KeptGenerations kept;
-  ASSERT_EQ(Through(counting, [&] { return SavePoolFiles(thePool, {1000}, &update, &kept); }),
+  ASSERT_EQ(Through(counting, [&] { return SaveKept(thePool, update, &kept); }),
             SaveOutcome::Saved);
   ASSERT_TRUE(kept.replacedNotInHistory && kept.replaced && kept.saved);
   const int commit = CommitCall(counting.log);
@@ -453,7 +470,7 @@ TEST_F(GenerationStoreTest, APoolTheHistoryLacksIsKeptBeforeTheCommit) {
           faulty.failCalls = {number};
         else
           faulty.stopAfter = number;
-        outcome = Through(faulty, [&] { return SavePoolFiles(thePool, {1000}, &update, &told); });
+        outcome = Through(faulty, [&] { return SaveKept(thePool, update, &told); });
       }
       EXPECT_EQ(ReadWholeFile(outside / "keep"), Bytes{'k'});
       EXPECT_EQ(outcome, failing ? SaveOutcome::Saved : SaveOutcome::Failed);
@@ -539,8 +556,7 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
     KeptGenerations kept;
     if (each.failWrite > 0) {
       FaultyFileOps counting;
-      ASSERT_EQ(Through(counting, [&] { return SavePoolFiles(Step(9), {1000}, &update); }),
-                SaveOutcome::Saved);
+      ASSERT_EQ(Through(counting, [&] { return SaveKept(Step(9), update); }), SaveOutcome::Saved);
       const int first = FirstKeepingCall(counting.log);
       for (int number = first, writes = 0; number <= static_cast<int>(counting.log.size());
            ++number)
@@ -550,7 +566,7 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
       for (const std::string& name : DirectoryListing()) fs::remove_all(name);
       ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
     }
-    ASSERT_EQ(Through(faulty, [&] { return SavePoolFiles(Step(2), {1000}, &update, &kept); }),
+    ASSERT_EQ(Through(faulty, [&] { return SaveKept(Step(2), update, &kept); }),
               SaveOutcome::Saved);
     EXPECT_TRUE(PoolFilesOnDisk() == FilesOf(Step(2)));
     EXPECT_FALSE(kept.saved);
@@ -563,3 +579,27 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
     }
   }
 }
+
+namespace {
+
+// A generation's copy is the history's own file: one that is a symbolic link (to a whole
+// copy even) is not read through, while a pool file may be a link to the pool kept
+// elsewhere.
+TEST_F(GenerationStoreTest, AGenerationsFileThatIsALinkIsNotReadThrough) {
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  const std::vector<StoredGeneration> season = Season();
+  ASSERT_EQ(season.size(), 1u);
+  const fs::path copy = fs::path("history") / season[0].name / kPoolFileNames[2];
+  fs::copy_file(copy, "elsewhere");
+  fs::remove(copy);
+  fs::create_symlink(fs::absolute("elsewhere"), copy);
+  PoolImage image;
+  EXPECT_EQ(ReadGeneration(RealFileOps(), season[0], image), GenerationRead::Damaged);
+  fs::rename(kPoolFileNames[2], "PART3.PLX.elsewhere");
+  fs::create_symlink(fs::absolute("PART3.PLX.elsewhere"), kPoolFileNames[2]);
+  PoolState loaded;
+  EXPECT_EQ(LoadPoolFiles(loaded, {1000}).outcome, ReadOutcome::Read);
+  EXPECT_TRUE(loaded == Step(1));
+}
+
+}  // namespace

@@ -50,9 +50,11 @@ class RefusalTest(s.PoolDirectoryTest):
             with self.subTest(arguments=arguments):
                 self.expect_refused(arguments, 1, DAMAGED)
 
-    def test_a_missing_file_is_a_damaged_pool(self):
+    def test_a_missing_file_is_a_damaged_pool_and_the_system_says_why(self):
         os.remove(self.path("PART2.PLX"))
-        self.expect_refused(["--format", "html"], 1, DAMAGED)
+        self.expect_refused(["--format", "html"], 1,
+                            "pucktally-standings: the pool could not be read: "
+                            "No such file or directory\n")
 
     def test_a_committed_save_cut_short_is_left_for_pucktally_to_finish(self):
         leave_a_committed_save(self.directory)

@@ -76,5 +76,5 @@ int main(int argc, char** argv) {
     for (int player : from.picks) AddPickOf(pool, person, player);
   }
   ComputePersonTotals(pool);
-  return SavePoolFiles(pool, {}) == SaveOutcome::Saved ? 0 : 1;
+  return SavePoolFiles(pool, {}).outcome == SaveOutcome::Saved ? 0 : 1;
 }

@@ -101,7 +101,8 @@ TEST_F(AnotherUserTest, LoadsThePoolWritingNothing) {
 
 TEST_F(AnotherUserTest, AnUnfinishedSaveThereIsAReadError) {
   WriteWholeFile("PLX.COMMIT", Bytes(32, 0));
-  EXPECT_EQ(RunLoader("load"), "Damaged\n");
+  // Told as what it is; the menu's Load shows it as its read error.
+  EXPECT_EQ(RunLoader("load"), "SaveUnfinished\n");
 }
 
 fs::perms ModeOf(const fs::path& path) {

@@ -30,9 +30,9 @@ Presence FaultyFileOps::Find(const std::string& name) {
   return found;
 }
 
-int FaultyFileOps::OpenForReading(const std::string& name) {
+int FaultyFileOps::OpenForReading(const std::string& name, Links links) {
   return Allow(FileCall::OpenForReading, name)
-             ? NameHandle(RealFileOps().OpenForReading(name), name)
+             ? NameHandle(RealFileOps().OpenForReading(name, links), name)
              : -1;
 }
 
@@ -49,7 +49,10 @@ bool FaultyFileOps::CopyPermissions(const std::string& model, int file) {
 }
 
 long FaultyFileOps::Read(int file, std::span<uint8_t> data) {
-  return Allow(FileCall::Read, file) ? Real(RealFileOps().Read(file, data)) : -1;
+  if (!Allow(FileCall::Read, file)) return -1;
+  const long got = Real(RealFileOps().Read(file, data));
+  if (got > 0) bytesRead += got;
+  return got;
 }
 
 // A failing write puts down half of the bytes first, as a disk that fills up would.

@@ -60,9 +60,10 @@ class FaultyFileOps : public FileOps {
   bool locksUnsupported = false;      // every try for a lock finds that locks are not supported
   bool directoryNotWritable = false;  // a lock file that is not there cannot be created
   std::vector<LoggedCall> log;
+  long bytesRead = 0;  // by the reads that went through
 
   Presence Find(const std::string& name) override;
-  int OpenForReading(const std::string& name) override;
+  int OpenForReading(const std::string& name, Links links) override;
   int Create(const std::string& name) override;
   bool CopyPermissions(const std::string& model, int file) override;
   long Read(int file, std::span<uint8_t> data) override;

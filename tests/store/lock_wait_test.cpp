@@ -56,14 +56,18 @@ struct Operation {
 
 bool Load(const LockWait& wait) {
   PoolState loaded;
-  return LoadPoolFiles(loaded, wait) == LoadOutcome::Loaded && loaded == SmallPool();
+  return LoadPoolFiles(loaded, wait).outcome == ReadOutcome::Read && loaded == SmallPool();
 }
 bool LoadBusy(const LockWait& wait) {
   PoolState loaded;
-  return LoadPoolFiles(loaded, wait) == LoadOutcome::Busy;
+  return LoadPoolFiles(loaded, wait).outcome == ReadOutcome::Busy;
 }
-bool Save(const LockWait& wait) { return SavePoolFiles(FullPool(), wait) == SaveOutcome::Saved; }
-bool SaveBusy(const LockWait& wait) { return SavePoolFiles(FullPool(), wait) == SaveOutcome::Busy; }
+bool Save(const LockWait& wait) {
+  return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Saved;
+}
+bool SaveBusy(const LockWait& wait) {
+  return SavePoolFiles(FullPool(), wait).outcome == SaveOutcome::Busy;
+}
 
 const Operation kOperations[] = {{"Load", Load, LoadBusy}, {"Save", Save, SaveBusy}};
 
@@ -137,7 +141,8 @@ TEST_F(LockWaitTest, WhereTheFileSystemCannotLockASaveIsReadBackWhole) {
   FaultyFileOps looking;
   looking.locksUnsupported = true;
   PoolState read;
-  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read); }), SavedPool::Read);
+  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   EXPECT_TRUE(read == FullPool());
 }
 
@@ -147,7 +152,7 @@ struct ReadOnlyCase {
   const char* what;
   void (*prepare)();
   bool saveDuringTheReading;  // another user's program replaces PART3.PLX meanwhile
-  LoadOutcome expected;
+  ReadOutcome expected;
 };
 
 void NoLockFile() { std::filesystem::remove(kLockFileName); }
@@ -161,10 +166,10 @@ void NoPoolAtAll() {
 }
 
 const ReadOnlyCase kReadOnlyCases[] = {
-    {"ThePoolLoads", NoLockFile, false, LoadOutcome::Loaded},
-    {"AnUnfinishedSaveIsAReadError", AnUnfinishedSave, false, LoadOutcome::Damaged},
-    {"NoPoolIsNoPool", NoPoolAtAll, false, LoadOutcome::NoPool},
-    {"ASaveDuringTheReadingIsAReadError", NoLockFile, true, LoadOutcome::Damaged},
+    {"ThePoolLoads", NoLockFile, false, ReadOutcome::Read},
+    {"AnUnfinishedSaveIsAReadError", AnUnfinishedSave, false, ReadOutcome::SaveUnfinished},
+    {"NoPoolIsNoPool", NoPoolAtAll, false, ReadOutcome::NoPool},
+    {"ASaveDuringTheReadingIsAReadError", NoLockFile, true, ReadOutcome::Damaged},
 };
 
 class ReadOnlyDirectory : public LockWaitTest,
@@ -177,16 +182,17 @@ TEST_P(ReadOnlyDirectory, LoadsAsTheStandingsReadWithoutWritingAnything) {
   PoolState loaded;
   FaultyFileOps counting;
   counting.directoryNotWritable = true;
-  const LoadOutcome alone = Through(counting, [&] { return LoadPoolFiles(loaded, {10000}); });
+  const ReadOutcome alone =
+      Through(counting, [&] { return LoadPoolFiles(loaded, {10000}).outcome; });
   EXPECT_EQ(DirectorySnapshot(), before) << "nothing created, finished or removed";
   if (!row.saveDuringTheReading) {
     EXPECT_EQ(alone, row.expected);
-    if (row.expected == LoadOutcome::Loaded) {
+    if (row.expected == ReadOutcome::Read) {
       EXPECT_TRUE(loaded == SmallPool());
     }
     return;
   }
-  ASSERT_EQ(alone, LoadOutcome::Loaded);
+  ASSERT_EQ(alone, ReadOutcome::Read);
   FaultyFileOps files;
   files.directoryNotWritable = true;
   const auto firstRead = std::find_if(counting.log.begin(), counting.log.end(),
@@ -198,7 +204,8 @@ TEST_P(ReadOnlyDirectory, LoadsAsTheStandingsReadWithoutWritingAnything) {
     std::filesystem::rename("PART3.PLX.other", "PART3.PLX");
   };
   PoolState untouched = FullPool();
-  EXPECT_EQ(Through(files, [&] { return LoadPoolFiles(untouched, {10000}); }), row.expected);
+  EXPECT_EQ(Through(files, [&] { return LoadPoolFiles(untouched, {10000}).outcome; }),
+            row.expected);
   EXPECT_TRUE(untouched == FullPool()) << "the pool given is left as it was";
 }
 

@@ -15,6 +15,7 @@
 #include "season/generations.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
+#include "season/season_save.h"
 #include "tests/support/pool_builder.h"
 
 namespace {
@@ -165,11 +166,12 @@ void HeldLock::Release() {
 bool SavePool() { return SavePoolShowingProblems(kSaveLockWaitMilliseconds); }
 
 bool WritePoolFilesInHistory(const GenerationRequest& keep) {
-  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}, &keep) == SaveOutcome::Saved;
+  return SaveWithGeneration(thePool, {kSaveLockWaitMilliseconds}, keep).saved.outcome ==
+         SaveOutcome::Saved;
 }
 
 bool WritePoolFiles() {
-  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}) == SaveOutcome::Saved;
+  return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}).outcome == SaveOutcome::Saved;
 }
 
 void PoolFilesTest::SetUp() {

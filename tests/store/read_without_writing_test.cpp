@@ -62,10 +62,10 @@ int NumberOfFirst(const std::vector<LoggedCall>& log, FileCall call, const std::
 class ReadWithoutWritingTest : public PoolFilesTest {
  protected:
   // The look, checking that the directory is left exactly as it was, the pool in memory too.
-  SavedPool Look(PoolState& read) {
+  ReadOutcome Look(PoolState& read) {
     const auto before = EverythingHere();
     const PoolState inMemory = thePool;
-    const SavedPool found = ReadPoolWithoutWriting(read);
+    const ReadOutcome found = ReadPoolWithoutWriting(read).outcome;
     EXPECT_EQ(EverythingHere(), before);
     EXPECT_TRUE(thePool == inMemory);
     EXPECT_FALSE(poolInMemory);
@@ -82,26 +82,26 @@ class ReadWithoutWritingTest : public PoolFilesTest {
 TEST_F(ReadWithoutWritingTest, ASavedPoolIsReadWhole) {
   Save(FullPool());
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Read);
+  EXPECT_EQ(Look(read), ReadOutcome::Read);
   EXPECT_TRUE(read == FullPool());
 }
 
 TEST_F(ReadWithoutWritingTest, AnEmptyDirectoryHasNoPoolAndGetsNoLockFile) {
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Absent);
+  EXPECT_EQ(Look(read), ReadOutcome::NoPool);
   EXPECT_TRUE(std::filesystem::is_empty("."));
 }
 
 TEST_F(ReadWithoutWritingTest, ALockFileAloneIsNoPool) {
   WriteWholeFile(kLockFileName, {});
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Absent);
+  EXPECT_EQ(Look(read), ReadOutcome::NoPool);
 }
 
 TEST_F(ReadWithoutWritingTest, PoolFilesWithoutALockFileAreReadWithoutMakingOne) {
   PutPoolFilesOnly(SmallPool());
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Read);
+  EXPECT_EQ(Look(read), ReadOutcome::Read);
   EXPECT_TRUE(read == SmallPool());
   EXPECT_FALSE(std::filesystem::exists(kLockFileName));
 }
@@ -125,7 +125,7 @@ TEST_F(ReadWithoutWritingTest, ASaveCutShortAfterItsCommitIsReportedAndLeftUnfin
   ASSERT_TRUE(std::filesystem::exists("PLX.COMMIT"));
 
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::SaveUnfinished);
+  EXPECT_EQ(Look(read), ReadOutcome::SaveUnfinished);
   EXPECT_TRUE(std::filesystem::exists("PART1.PLX.new"));
   EXPECT_EQ(PoolFilesOnDisk(), FilesOf(SmallPool()));
 }
@@ -135,7 +135,7 @@ TEST_F(ReadWithoutWritingTest, TemporariesOfASaveThatNeverCommittedStayAndTheSav
   WriteWholeFile("PART2.PLX.new", {1, 2, 3});
   WriteWholeFile("PLX.COMMIT.new", {4, 5});
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Read);
+  EXPECT_EQ(Look(read), ReadOutcome::Read);
   EXPECT_TRUE(read == SmallPool());
 }
 
@@ -162,7 +162,7 @@ TEST_P(DamagedPool, IsReportedSo) {
   Save(SmallPool());
   GetParam().damage();
   PoolState read;
-  EXPECT_EQ(Look(read), SavedPool::Damaged);
+  EXPECT_EQ(Look(read), ReadOutcome::Damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPool,
@@ -197,7 +197,7 @@ TEST_F(ReadWithoutWritingTest, ALockKeptByALoadOrSaveIsWaitedForThenGivenUpReadi
   const HeldLock save(LOCK_EX);
   FaultyFileOps files;
   PoolState read;
-  EXPECT_EQ(Through(files, [&] { return Look(read); }), SavedPool::Damaged);
+  EXPECT_EQ(Through(files, [&] { return Look(read); }), ReadOutcome::Busy);
   EXPECT_GE(files.pausedMilliseconds, 2000);
   EXPECT_EQ(NumberOfFirst(files.log, FileCall::Read, ""), 0);
 }
@@ -207,7 +207,7 @@ TEST_F(ReadWithoutWritingTest, AnotherLookKeepsNoneWaiting) {
   const HeldLock otherLook(LOCK_SH);
   FaultyFileOps files;
   PoolState read;
-  EXPECT_EQ(Through(files, [&] { return Look(read); }), SavedPool::Read);
+  EXPECT_EQ(Through(files, [&] { return Look(read); }), ReadOutcome::Read);
   EXPECT_EQ(files.pausedMilliseconds, 0);
 }
 
@@ -215,7 +215,8 @@ TEST_F(ReadWithoutWritingTest, TheLockIsSharedWhileTheFilesAreRead) {
   Save(SmallPool());
   FaultyFileOps counting;
   PoolState read;
-  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read); }), SavedPool::Read);
+  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   FaultyFileOps files;
   files.meanwhileBefore = NumberOfFirst(counting.log, FileCall::Read, "PART1.PLX");
   ASSERT_GT(files.meanwhileBefore, 0);
@@ -225,7 +226,7 @@ TEST_F(ReadWithoutWritingTest, TheLockIsSharedWhileTheFilesAreRead) {
     saveKeptOut = !LockFree(LOCK_EX);
     lookLetIn = LockFree(LOCK_SH);
   };
-  EXPECT_EQ(Through(files, [&] { return Look(read); }), SavedPool::Read);
+  EXPECT_EQ(Through(files, [&] { return Look(read); }), ReadOutcome::Read);
   EXPECT_TRUE(saveKeptOut);
   EXPECT_TRUE(lookLetIn);
   EXPECT_TRUE(LockFree(LOCK_EX)) << "let go at the end";
@@ -235,7 +236,8 @@ TEST_F(ReadWithoutWritingTest, ASaveThatBeginsDuringAReadWithoutLockFileIsReadAg
   PutPoolFilesOnly(SmallPool());
   FaultyFileOps counting;
   PoolState read;
-  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read); }), SavedPool::Read);
+  ASSERT_EQ(Through(counting, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   FaultyFileOps looking;
   looking.meanwhileBefore = NumberOfFirst(counting.log, FileCall::Read, "PART1.PLX");
   ASSERT_GT(looking.meanwhileBefore, 0);
@@ -245,7 +247,8 @@ TEST_F(ReadWithoutWritingTest, ASaveThatBeginsDuringAReadWithoutLockFileIsReadAg
     EXPECT_TRUE(Through(saving, WritePoolFiles));
     thePool = PoolState{};
   };
-  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read); }), SavedPool::Read);
+  EXPECT_EQ(Through(looking, [&] { return ReadPoolWithoutWriting(read).outcome; }),
+            ReadOutcome::Read);
   EXPECT_TRUE(read == FullPool());
 }
 
