@@ -23,13 +23,7 @@ class ChangedMeanwhileTest : public AppTest {
   // The season's first generation loaded by the menu's Load.
   void SetUp() override {
     AppTest::SetUp();
-    thePool = SmallPool();
-    GenerationRequest setup;
-    setup.kind = GenerationKind::Setup;
-    ASSERT_TRUE(WritePoolFilesInHistory(setup));
-    thePool = PoolState{};
-    LoadPool();
-    ASSERT_TRUE(poolInMemory);
+    ASSERT_TRUE(LoadSeasonSetUpWith(SmallPool()));
   }
 
   static PoolState WithGoals(PoolState pool, int player, int16_t goals) {

@@ -49,13 +49,7 @@ class RunPoolSaveTest : public PoolFilesTest {
  protected:
   void SetUp() override {
     PoolFilesTest::SetUp();
-    thePool = SmallPool();
-    GenerationRequest setup;
-    setup.kind = GenerationKind::Setup;
-    ASSERT_TRUE(WritePoolFilesInHistory(setup));
-    thePool = PoolState{};
-    LoadPool();
-    ASSERT_TRUE(poolInMemory);
+    ASSERT_TRUE(LoadSeasonSetUpWith(SmallPool()));
   }
 
   static RunSave SaveAtQuit(const PoolState& pool) {

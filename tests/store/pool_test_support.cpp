@@ -170,6 +170,16 @@ bool WritePoolFilesInHistory(const GenerationRequest& keep) {
          SaveOutcome::Saved;
 }
 
+bool LoadSeasonSetUpWith(const PoolState& pool) {
+  thePool = pool;
+  GenerationRequest setup;
+  setup.kind = GenerationKind::Setup;
+  if (!WritePoolFilesInHistory(setup)) return false;
+  thePool = PoolState{};
+  LoadPool();
+  return poolInMemory;
+}
+
 bool WritePoolFiles() {
   return SavePoolFiles(thePool, {kSaveLockWaitMilliseconds}).outcome == SaveOutcome::Saved;
 }

@@ -57,6 +57,9 @@ bool SavePool();
 bool WritePoolFiles();
 struct GenerationRequest;
 bool WritePoolFilesInHistory(const GenerationRequest& keep);
+// The pool saved as the season's first generation, a setup's, then loaded by the menu's
+// Load: a run that has a pool of the season in memory. True when it is.
+bool LoadSeasonSetUpWith(const PoolState& pool);
 
 // A handle of the test's own on the lock file (made when missing), locked as asked, as
 // another program's would be, until Release or the end of the guard.
