@@ -237,18 +237,18 @@ TEST_F(TerminalBackendTest, LeavesTheLastScreenWithTheCursorShownAtItsPlace) {
   EXPECT_EQ(ending.substr(ending.size() - cursorShown.size()), cursorShown);
 }
 
-int gTerminalOfHandler = -1;
-PtyTerminal* gPtyOfHandler = nullptr;
+int terminalOfHandler = -1;
+PtyTerminal* ptyOfHandler = nullptr;
 
 // Shows on stderr whether the terminal was handed back before the handler ran, with the
 // cursor on the last row, and whether it was given the grace period less a moment.
 bool ReportTerminalModes(int graceLeftMs) {
   termios modes{};
-  tcgetattr(gTerminalOfHandler, &modes);
-  std::string given = gPtyOfHandler->TakeOutput();
+  tcgetattr(terminalOfHandler, &modes);
+  std::string given = ptyOfHandler->TakeOutput();
   for (int tries = 0; tries < 100 && !given.ends_with("\033[?25h"); ++tries) {
     usleep(10000);  // the pty's reader takes its time
-    given += gPtyOfHandler->TakeOutput();
+    given += ptyOfHandler->TakeOutput();
   }
   const bool cursorOnLastRow = given.ends_with("\033[0m\033[25;1H\033[?25h");
   std::fprintf(stderr, "handler ran on a %s terminal, cursor %s, %s\n",
@@ -291,8 +291,8 @@ TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
         {
           PtyTerminal pty(80, 25);
           TerminalBackend terminal(pty.Terminal(), pty.Terminal());
-          gTerminalOfHandler = pty.Terminal();
-          gPtyOfHandler = &pty;
+          terminalOfHandler = pty.Terminal();
+          ptyOfHandler = &pty;
           WriteAt(5, 10, 14, 4, "Half way");
           PlaceConsoleCursor(20, 10);
           terminal.SetTerminationHandler(row.handler);
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingTest, ::testing::ValuesIn(kT
 // signal on to it once the terminal is given back.
 void ReportModesAndExit(int) {
   termios modes{};
-  tcgetattr(gTerminalOfHandler, &modes);
+  tcgetattr(terminalOfHandler, &modes);
   const char* report = (modes.c_lflag & ICANON) ? "crash handed on after restoring the terminal\n"
                                                 : "crash handed on with the terminal raw\n";
   [[maybe_unused]] const ssize_t written = write(2, report, std::strlen(report));
@@ -323,7 +323,7 @@ TEST_F(TerminalBackendTest, GivesTheTerminalBackOnACrash) {
   EXPECT_EXIT(
       {
         PtyTerminal pty(80, 25);
-        gTerminalOfHandler = pty.Terminal();
+        terminalOfHandler = pty.Terminal();
         std::signal(SIGABRT, ReportModesAndExit);
         TerminalBackend terminal(pty.Terminal(), pty.Terminal());
         std::abort();
