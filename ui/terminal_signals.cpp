@@ -238,6 +238,8 @@ PendingSignals TakePendingSignals() {
           continuedAfterStop.exchange(0) != 0};
 }
 
+int RecordedTermination() { return terminationSignal; }
+
 void RecordHangUp() { RecordTermination(SIGHUP); }
 
 int TerminationGraceLeftMs() {

@@ -307,6 +307,57 @@ TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
 INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingTest, ::testing::ValuesIn(kTerminationEndings),
                          NamedByWhat());
 
+bool ReportRunEnded(int) {
+  std::fprintf(stderr, "the run ended\n");
+  return true;
+}
+
+// A place the program reaches after a termination came.
+struct EndingPlace {
+  const char* what;
+  void (*reach)(TerminalBackend&);
+};
+
+const EndingPlace kEndingPlaces[] = {
+    {"AWaitForAKey", [](TerminalBackend& terminal) { terminal.WaitForKey(-1); }},
+    {"AWaitThatTakesNoTime", [](TerminalBackend& terminal) { terminal.WaitForKey(0); }},
+    {"APause", [](TerminalBackend& terminal) { terminal.SleepMs(10000); }},
+    {"WhereTheProgramAsks", [](TerminalBackend& terminal) { terminal.EndRunOnTermination(); }},
+};
+
+class TerminationEndingPlace : public TerminalBackendTest,
+                               public ::testing::WithParamInterface<EndingPlace> {};
+
+// The run ends on a termination at the next wait, or where the program asks for it once it
+// has given up what it was doing; drawing and presenting go on past it, so a save that
+// shows its wait for the lock is never ended half way, only told (TerminationCame).
+TEST_P(TerminationEndingPlace, IsAWaitOrWhereTheProgramAsksNeverADrawing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const EndingPlace& place = GetParam();
+  EXPECT_EXIT(
+      {
+        PtyTerminal pty(80, 25);
+        TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+        terminal.SetTerminationHandler(ReportRunEnded);
+        terminal.EndRunOnTermination();  // none came yet: nothing to end
+        std::fprintf(stderr, "went on, the termination %s\n",
+                     terminal.TerminationCame() ? "seen" : "not come");
+        raise(SIGTERM);
+        WriteAt(5, 10, 14, 4, "Drawn after it");
+        terminal.ScreenChanged();
+        terminal.Present(true);
+        std::fprintf(stderr, "drew on, the termination %s\n",
+                     terminal.TerminationCame() ? "seen" : "not seen");
+        place.reach(terminal);
+        std::fprintf(stderr, "still running\n");
+      },
+      ::testing::ExitedWithCode(0),
+      "went on, the termination not come\ndrew on, the termination seen\nthe run ended\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingPlace, ::testing::ValuesIn(kEndingPlaces),
+                         NamedByWhat());
+
 // Stands in for whoever had SIGABRT before the backend: the backend hands the
 // signal on to it once the terminal is given back.
 void ReportModesAndExit(int) {
