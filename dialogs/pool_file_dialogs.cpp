@@ -53,7 +53,7 @@ class WaitOnScreen : public LockWaitObserver {
 // so none of them may dismiss it.
 void ShowProblem(const WaitOnScreen& wait, std::string_view text) {
   // What a termination cut short is no problem to show: the run ends on it here, with the
-  // screen as the wait left it, and its own save tries again in the time left.
+  // screen as the wait left it, and the hang-up save tries again with the grace left.
   Backend().EndRunOnTermination();
   if (wait.Waited()) Backend().DropTypedKeys();
   ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);

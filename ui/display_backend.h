@@ -24,15 +24,16 @@ class DisplayBackend {
   virtual int64_t NowMs() = 0;
   virtual void SleepMs(int milliseconds) = 0;
 
-  // A termination (the window closed, SIGTERM and the like) is recorded when it comes and
-  // ends the run in one place, EndRunOnTermination: every wait for a key or for time calls
-  // it first; drawing and presenting never do, so the run never ends inside work that
-  // draws as it goes, such as a save showing its wait for the lock.
-  // Whether a termination came: such a wait, not for the user, ends at once on it.
+  // A termination (the window closed, SIGTERM and the like) is recorded when it comes, and
+  // the run ends on it in one place, EndRunOnTermination. Every wait for a key or for time
+  // calls that first; drawing and presenting never do, so the run never ends inside work
+  // that draws as it goes, such as a save showing its wait for another program's lock.
+  //
+  // Whether a termination came; a wait that is not for the user ends at once on it.
   virtual bool TerminationCame() { return false; }
-  // Ends the run when a termination came (as the backend's own rule says: the terminal's
-  // is in ui/terminal_backend.h); returns at once when none came. Work given up on a
-  // termination calls it before it shows anything of what became of it.
+  // Ends the run when a termination came, by the backend's own rule (the terminal's:
+  // ui/terminal_backend.h); returns at once when none came. Work given up on a
+  // termination calls it before it shows anything of what became of that work.
   virtual void EndRunOnTermination() {}
 };
 
