@@ -20,10 +20,11 @@ class WaitOnScreen : public LockWaitObserver {
  public:
   bool Waiting(int waitedMilliseconds) override {
     waited_ = true;
+    // The run ends on a termination once this load or save has returned (ShowProblem),
+    // so that its own save never starts inside this one.
+    if (Backend().TerminationCame()) return false;
     if (waitedMilliseconds >= kNoticeAfterMilliseconds && covered_.empty()) ShowNotice();
-    // Keeps the display current through the wait; the terminal also acts there on a
-    // termination signal, whose own save ends the run.
-    NoteScreenChanged();
+    NoteScreenChanged();  // keeps the display current through the wait
     return true;
   }
 
@@ -51,6 +52,9 @@ class WaitOnScreen : public LockWaitObserver {
 // Keys typed while the program seemed stuck were not typed at the message that follows,
 // so none of them may dismiss it.
 void ShowProblem(const WaitOnScreen& wait, std::string_view text) {
+  // What a termination cut short is no problem to show: the run ends on it here, with the
+  // screen as the wait left it, and the hang-up save tries again with the grace left.
+  Backend().EndRunOnTermination();
   if (wait.Waited()) Backend().DropTypedKeys();
   ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, text);
 }

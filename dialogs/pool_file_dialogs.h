@@ -1,7 +1,9 @@
 #pragma once
 // Loading and saving the pool as the user sees it: a wait for the lock that another
 // program holds is shown on row 25 while it lasts, and what went wrong is shown there
-// as one message, yellow on red, that waits for a key.
+// as one message, yellow on red, that waits for a key. A termination (the window closed)
+// ends such a wait at once, and the run ends on it as the load or save returns
+// (ui/display_backend.h), with nothing shown of what became of it.
 
 #include <optional>
 #include <string>

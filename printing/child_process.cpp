@@ -184,10 +184,10 @@ ChildRun RunChild(const std::vector<std::string>& command, std::string_view inpu
     exitCode = WaitForExit(child, deadline);
   if (!exitCode) {
     EndChild(child);
-    run.outcome = ChildRun::Outcome::kTimedOut;
+    run.outcome = ChildRun::Outcome::TimedOut;
     return run;
   }
-  run.outcome = ChildRun::Outcome::kExited;
+  run.outcome = ChildRun::Outcome::Exited;
   run.exitCode = *exitCode;
   return run;
 }

@@ -17,12 +17,12 @@ using ChildDeadline = std::chrono::steady_clock::time_point;
 
 struct ChildRun {
   enum class Outcome {
-    kExited,      // the command ran and ended by itself: see exitCode
-    kNotStarted,  // no such command on PATH, or it could not be started
-    kTimedOut,    // the deadline came first; the command was ended
+    Exited,      // the command ran and ended by itself: see exitCode
+    NotStarted,  // no such command on PATH, or it could not be started
+    TimedOut,    // the deadline came first; the command was ended
   };
-  Outcome outcome = Outcome::kNotStarted;
-  int exitCode = -1;   // with kExited; -1 when a signal ended it
+  Outcome outcome = Outcome::NotStarted;
+  int exitCode = -1;   // with Exited; -1 when a signal ended it
   std::string output;  // its standard output (the first kChildOutputLimit bytes)
 };
 

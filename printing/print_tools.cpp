@@ -22,9 +22,9 @@ DefaultDestination AskDefaultDestination(ChildDeadline deadline) {
   // down, and may name a default kept on the client side: -r tells whether it runs.
   const ChildRun run = RunChild({"lpstat", "-r", "-d"}, "", deadline);
   DefaultDestination answer;
-  if (run.outcome == ChildRun::Outcome::kTimedOut)
-    answer.found = DefaultDestination::Found::kNoAnswer;
-  if (run.outcome != ChildRun::Outcome::kExited) return answer;
+  if (run.outcome == ChildRun::Outcome::TimedOut)
+    answer.found = DefaultDestination::Found::NoAnswer;
+  if (run.outcome != ChildRun::Outcome::Exited) return answer;
   constexpr std::string_view kDefault = "system default destination: ";
   bool running = false;
   std::string name;
@@ -32,7 +32,7 @@ DefaultDestination AskDefaultDestination(ChildDeadline deadline) {
     if (line == "scheduler is running") running = true;
     if (line.starts_with(kDefault)) name = std::string(line.substr(kDefault.size()));
   }
-  if (running && !name.empty()) answer = {DefaultDestination::Found::kDestination, name};
+  if (running && !name.empty()) answer = {DefaultDestination::Found::Destination, name};
   return answer;
 }
 
@@ -40,7 +40,7 @@ bool DestinationReady(const std::string& destination, ChildDeadline deadline) {
   // lpstat knows queues, not their instances ("queue/instance" is the queue's state).
   const std::string queue = destination.substr(0, destination.find('/'));
   const ChildRun run = RunChild({"lpstat", "-p", queue, "-a", queue}, "", deadline);
-  if (run.outcome != ChildRun::Outcome::kExited || run.exitCode != 0) return false;
+  if (run.outcome != ChildRun::Outcome::Exited || run.exitCode != 0) return false;
   // "printer Q is idle.  enabled since ..." or "printer Q disabled since ...";
   // "Q accepting requests since ..." or "Q not accepting requests since ...".
   bool enabled = false;
@@ -60,5 +60,5 @@ bool SubmitJob(const std::string& destination, std::string_view title, std::stri
   const ChildRun run = RunChild(
       {"lp", "-d", destination, "-t", std::string(title), "-o", "document-format=text/plain", "-"},
       text, deadline);
-  return run.outcome == ChildRun::Outcome::kExited && run.exitCode == 0;
+  return run.outcome == ChildRun::Outcome::Exited && run.exitCode == 0;
 }

@@ -11,11 +11,11 @@
 
 struct DefaultDestination {
   enum class Found {
-    kDestination,  // a running scheduler with a default destination: name
-    kNone,         // no print tools, no running scheduler, or no default
-    kNoAnswer,     // the scheduler did not answer by the deadline
+    Destination,  // a running scheduler with a default destination: name
+    None,         // no print tools, no running scheduler, or no default
+    NoAnswer,     // the scheduler did not answer by the deadline
   };
-  Found found = Found::kNone;
+  Found found = Found::None;
   std::string name;
 };
 

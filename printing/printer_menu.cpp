@@ -41,9 +41,12 @@ void RunReport(const PrinterMenuItem& item) {
   if (item.asksForPerson && person == 0) return;
   BeginPrintedReport(item.jobTitle);
   item.report(thePool, person);
-  if (!EndPrintedReport())
-    ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
-                       "Error while printing. Please check printer.");
+  if (EndPrintedReport()) return;
+  // A report the window's closing cut short (the print tools' wait ends on the signal) is no
+  // failure to show: the run ends on the termination here.
+  Backend().EndRunOnTermination();
+  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
+                     "Error while printing. Please check printer.");
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ class SpoolerPrinter : public PrinterDevice {
   bool FinishReport() override;
 
  private:
-  enum class Sink { kNone, kSpooler, kFile };  // where the report being printed goes
+  enum class Sink { None, Spooler, File };  // where the report being printed goes
 
-  Sink sink_ = Sink::kNone;
+  Sink sink_ = Sink::None;
   std::string destination_;  // empty: none named or known yet
   FilePrinter file_;
   std::string title_;

@@ -23,6 +23,18 @@ class DisplayBackend {
   // The toolkit's clock, in milliseconds from an arbitrary start.
   virtual int64_t NowMs() = 0;
   virtual void SleepMs(int milliseconds) = 0;
+
+  // A termination (the window closed, SIGTERM and the like) is recorded when it comes, and
+  // the run ends on it in one place, EndRunOnTermination. Every wait for a key or for time
+  // calls that first; drawing and presenting never do, so the run never ends inside work
+  // that draws as it goes, such as a save showing its wait for another program's lock.
+  //
+  // Whether a termination came; a wait that is not for the user ends at once on it.
+  virtual bool TerminationCame() { return false; }
+  // Ends the run when a termination came, by the backend's own rule (the terminal's:
+  // ui/terminal_backend.h); returns at once when none came. Work given up on a
+  // termination calls it before it shows anything of what became of that work.
+  virtual void EndRunOnTermination() {}
 };
 
 // The backend is chosen once at start; tests install the headless one.

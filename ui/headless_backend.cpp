@@ -8,6 +8,7 @@ void HeadlessBackend::Present(bool /*force*/) {
 }
 
 int HeadlessBackend::WaitForKey(int timeoutMs) {
+  EndRunOnTermination();
   int64_t waited = 0;
   while (!script_.empty()) {
     Step& step = script_.front();
@@ -31,6 +32,19 @@ int HeadlessBackend::WaitForKey(int timeoutMs) {
                              std::to_string(keysTaken_ + 1) + " with none left");
   nowMs_ += timeoutMs - waited;
   return kNoKey;
+}
+
+void HeadlessBackend::SleepMs(int milliseconds) {
+  EndRunOnTermination();
+  nowMs_ += milliseconds;
+}
+
+void HeadlessBackend::EndRunOnTermination() {
+  if (!terminationCame_) return;
+  terminationCame_ = false;
+  ++terminationsActedOn_;
+  screenAtTermination_ = TheScreen();
+  if (atTermination_) atTermination_();
 }
 
 void HeadlessBackend::DropTypedKeys() {

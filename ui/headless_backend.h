@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/cells.h"
@@ -23,7 +25,12 @@ class HeadlessBackend : public DisplayBackend {
   // The script's keys up to its next idle step are the ones typed so far.
   void DropTypedKeys() override;
   int64_t NowMs() override { return nowMs_; }
-  void SleepMs(int milliseconds) override { nowMs_ += milliseconds; }
+  void SleepMs(int milliseconds) override;
+  bool TerminationCame() override { return terminationCame_; }
+  // Where the run would end on a termination that came, the test goes on instead: the
+  // place is counted, its screen kept and the test's hook run there, and the termination
+  // is taken as acted on.
+  void EndRunOnTermination() override;
 
   void AddKeys(std::initializer_list<int> keys);
   void AddText(std::string_view text);  // one key per character
@@ -33,6 +40,14 @@ class HeadlessBackend : public DisplayBackend {
 
   // From now on, keep the screen as it stood at every key taken and at every Present.
   void RecordScreens() { recording_ = true; }
+
+  // A termination comes now, as when the window is closed.
+  void Terminate() { terminationCame_ = true; }
+  // Runs at each place where the run would have ended on a termination.
+  void WhenTerminationActedOn(std::function<void()> hook) { atTermination_ = std::move(hook); }
+  int TerminationsActedOn() const { return terminationsActedOn_; }
+  // The screen where the run would have ended on the latest termination.
+  const ScreenBuffer& ScreenAtTermination() const { return screenAtTermination_; }
 
   struct KeyScreen {
     int key;
@@ -58,6 +73,10 @@ class HeadlessBackend : public DisplayBackend {
   bool recording_ = false;
   std::vector<KeyScreen> screensAtKeys_;
   std::vector<ScreenBuffer> frames_;
+  bool terminationCame_ = false;
+  int terminationsActedOn_ = 0;
+  ScreenBuffer screenAtTermination_;
+  std::function<void()> atTermination_;
 };
 
 // A row of the buffer as text (glyph bytes), columns from..to inclusive.

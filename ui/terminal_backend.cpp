@@ -47,15 +47,26 @@ void TerminalBackend::End() {
       NormalScreenBytes(TheScreen(), columns_, rows_, session_.Colours(), session_.Unicode()));
 }
 
+bool TerminalBackend::TerminationCame() { return RecordedTermination() != 0; }
+
+void TerminalBackend::EndRunOnTermination() {
+  if (!TerminationCame()) return;
+  TheScreen().cursorColumn = 1;
+  TheScreen().cursorRow = kScreenRows;
+  End();
+  if (terminationHandler_ && !terminationHandler_(TerminationGraceLeftMs())) EndByTermination();
+  std::exit(0);
+}
+
 void TerminalBackend::ActOnSignals() {
+  EndRunOnTermination();
+  ActOnWindowSignals();
+}
+
+void TerminalBackend::ActOnWindowSignals() {
   const PendingSignals signals = TakePendingSignals();
-  if (signals.termination != 0) {
-    TheScreen().cursorColumn = 1;
-    TheScreen().cursorRow = kScreenRows;
-    End();
-    if (terminationHandler_ && !terminationHandler_(TerminationGraceLeftMs())) EndByTermination();
-    std::exit(0);
-  }
+  // The run is about to end: neither stopped nor repainted meanwhile.
+  if (signals.termination != 0) return;
   bool repaintWhole = signals.resized;
   if (signals.suspend) {
     session_.Suspend();
@@ -87,13 +98,13 @@ void TerminalBackend::FetchWindowSize() {
 }
 
 void TerminalBackend::Present(bool force) {
-  ActOnSignals();
+  ActOnWindowSignals();
   Paint(force);
   pacer_.Painted(NowMs());
 }
 
 void TerminalBackend::ScreenChanged() {
-  ActOnSignals();
+  ActOnWindowSignals();
   const int64_t now = CoarseNowMs();
   pacer_.Changed(now);
   if (pacer_.FrameDue(now)) {
@@ -145,9 +156,8 @@ bool TerminalBackend::ReadWaitingInput(KeyDecoder& decoder) {
     return true;
   }
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return true;
-  // The terminal went away: end the run as a hang-up would.
+  // The terminal went away: the run ends as on a hang-up, at the wait's next turn.
   RecordHangUp();
-  ActOnSignals();
   return false;
 }
 

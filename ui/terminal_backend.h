@@ -50,25 +50,31 @@ class TerminalBackend : public DisplayBackend, private KeyWaitPorts {
   // screen's cursor place. Nothing is drawn after it.
   void End();
 
-  // On SIGHUP, SIGTERM, SIGINT or SIGQUIT the backend, at the next call the
-  // program makes to it, gives the terminal back (as End, with the cursor on
-  // the last row, where the shell's next line goes), calls this handler with
-  // the milliseconds left of kTerminationGraceSeconds, and exits with code 0;
-  // when the handler returns false (its work could not be done in that time),
-  // the program ends by the signal instead. The handler must not use the
-  // screen. A program that does not get that far, or a handler that does not
-  // return, within kTerminationGraceSeconds of the signal is ended all the
-  // same (ui/terminal_signals.h).
+  // On SIGHUP, SIGTERM, SIGINT or SIGQUIT, or when the terminal goes away, the
+  // run ends in EndRunOnTermination, which the next wait for a key or for time
+  // calls: it gives the terminal back (as End, with the cursor on the last row,
+  // where the shell's next line goes), calls this handler with the milliseconds
+  // left of kTerminationGraceSeconds, and exits with code 0; when the handler
+  // returns false (its work could not be done in that time), the program ends
+  // by the signal instead. The handler must not use the screen. A program that
+  // does not get that far, or a handler that does not return, within
+  // kTerminationGraceSeconds of the signal is ended all the same
+  // (ui/terminal_signals.h).
   void SetTerminationHandler(bool (*handler)(int graceLeftMs)) { terminationHandler_ = handler; }
+  bool TerminationCame() override;
+  void EndRunOnTermination() override;
 
  private:
-  // What the waits of ui/key_wait.h need.
+  // What the waits of ui/key_wait.h need; their ActOnSignals also ends the run on a
+  // termination.
   void ActOnSignals() override;
   bool ReadWaitingInput(KeyDecoder& decoder) override;
   void Block(int timeoutMs, bool forKeys) override;
   void PaintChanges() override { Paint(false); }
   bool SwallowingKeys() override { return TooSmall(); }
 
+  // A stop, a continuation or a new size of the window; what every call acts on.
+  void ActOnWindowSignals();
   void Paint(bool force);
   void FetchWindowSize();
   bool TooSmall() const { return rows_ < kScreenRows || columns_ < kScreenColumns; }

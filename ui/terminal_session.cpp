@@ -25,7 +25,7 @@ namespace {
 constexpr const char* kMouseOn = "\033[?1003h\033[?1006h";
 constexpr const char* kMouseOff = "\033[?1006l\033[?1003l";
 
-bool gSessionActive = false;
+bool sessionActive = false;
 
 // A terminfo string, or nothing where the terminal has none.
 std::string Capability(const char* name) {
@@ -40,9 +40,9 @@ int DuplicateDescriptor(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, 0); }
 
 TerminalSession::TerminalSession(int inputFd, int outputFd) : outputFd_(outputFd) {
   RequireUsableTerminal(inputFd, outputFd);
-  if (gSessionActive) throw std::runtime_error("only one terminal backend can run at a time");
-  gSessionActive = true;
-  undo_.Push([] { gSessionActive = false; });
+  if (sessionActive) throw std::runtime_error("only one terminal backend can run at a time");
+  sessionActive = true;
+  undo_.Push([] { sessionActive = false; });
 
   std::setlocale(LC_CTYPE, "");
   unicode_ = std::string_view(nl_langinfo(CODESET)) == "UTF-8";

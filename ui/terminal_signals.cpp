@@ -30,34 +30,34 @@ bool IsFault(int signal, const siginfo_t* info) {
 }
 
 // Shared with the handlers, which only record, wake and, where they must, write.
-std::atomic<int> gTermination{0};
-std::atomic<int64_t> gTerminationMs{0};  // when it came, on the monotonic clock
-std::atomic<int> gResized{0};
-std::atomic<int> gSuspend{0};
-std::atomic<int> gContinued{0};
+std::atomic<int> terminationSignal{0};
+std::atomic<int64_t> terminationCameMs{0};  // when it came, on the monotonic clock
+std::atomic<int> windowResized{0};
+std::atomic<int> suspendAsked{0};
+std::atomic<int> continuedAfterStop{0};
 // Set by every handler, so the check made at every change to the screen is one load.
-std::atomic<int> gAnyCame{0};
-int gWakePipe[2] = {-1, -1};
-struct sigaction gPreviousActions[NSIG];
-bool gInstalled[NSIG];
+std::atomic<int> anySignalCame{0};
+int wakePipe[2] = {-1, -1};
+struct sigaction previousActions[NSIG];
+bool handlerInstalled[NSIG];
 
-int gRestoreFd = -1;
-char gRestoreBytes[512];
-size_t gRestoreLength = 0;
-termios gShellModes;
+int emergencyFd = -1;
+char emergencyBytes[512];
+size_t emergencyLength = 0;
+termios emergencyShellModes;
 
 void Wake() {
-  gAnyCame = 1;
+  anySignalCame = 1;
   const int savedErrno = errno;
   const char byte = 0;
-  [[maybe_unused]] const ssize_t written = write(gWakePipe[1], &byte, 1);
+  [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
   errno = savedErrno;
 }
 
 void EmergencyRestore() {
-  if (gRestoreFd < 0) return;
-  [[maybe_unused]] const ssize_t written = write(gRestoreFd, gRestoreBytes, gRestoreLength);
-  tcsetattr(gRestoreFd, TCSANOW, &gShellModes);
+  if (emergencyFd < 0) return;
+  [[maybe_unused]] const ssize_t written = write(emergencyFd, emergencyBytes, emergencyLength);
+  tcsetattr(emergencyFd, TCSANOW, &emergencyShellModes);
 }
 
 // Ends the program by the signal's default action, the terminal given back first.
@@ -79,8 +79,8 @@ int64_t MonotonicNowMs() {
 void RecordTermination(int signal) {
   int none = 0;
   // The first one counts; from it the program has a grace period to end.
-  if (gTermination.compare_exchange_strong(none, signal)) {
-    gTerminationMs = MonotonicNowMs();
+  if (terminationSignal.compare_exchange_strong(none, signal)) {
+    terminationCameMs = MonotonicNowMs();
     alarm(kTerminationGraceSeconds);
   }
   Wake();
@@ -95,7 +95,7 @@ void OnTermination(int signal) { RecordTermination(signal); }
 void OnTerminationWhileActedOn(int) {}
 
 // The grace after a termination ran out while the program was still acting on it.
-void OnGraceOver(int) { EndBy(gTermination); }
+void OnGraceOver(int) { EndBy(terminationSignal); }
 
 bool IsTermination(int signal) {
   return std::find(std::begin(kTerminationSignals), std::end(kTerminationSignals), signal) !=
@@ -113,23 +113,23 @@ void NoteFurtherTerminationsOnly() {
 }
 
 void OnResize(int) {
-  gResized = 1;
+  windowResized = 1;
   Wake();
 }
 
 void OnSuspend(int) {
-  gSuspend = 1;
+  suspendAsked = 1;
   Wake();
 }
 
 void OnContinue(int) {
-  gContinued = 1;
+  continuedAfterStop = 1;
   Wake();
 }
 
 void OnEndingSignal(int signal, siginfo_t* info, void*) {
-  if (signal == SIGALRM && gTermination != 0) return EndBy(gTermination);
-  const struct sigaction& previous = gPreviousActions[signal];
+  if (signal == SIGALRM && terminationSignal != 0) return EndBy(terminationSignal);
+  const struct sigaction& previous = previousActions[signal];
   if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
   EmergencyRestore();
   // Hand the signal on to whoever had it before (the default action, or a
@@ -150,8 +150,8 @@ void Install(int signal, void (*handler)(int)) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(signal, &action, &gPreviousActions[signal]);
-  gInstalled[signal] = true;
+  sigaction(signal, &action, &previousActions[signal]);
+  handlerInstalled[signal] = true;
 }
 
 void InstallEnding(int signal) {
@@ -159,20 +159,20 @@ void InstallEnding(int signal) {
   action.sa_sigaction = OnEndingSignal;
   sigfillset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO | SA_RESTART;
-  sigaction(signal, &action, &gPreviousActions[signal]);
-  gInstalled[signal] = true;
+  sigaction(signal, &action, &previousActions[signal]);
+  handlerInstalled[signal] = true;
 }
 
 }  // namespace
 
 void InstallTerminalSignals() {
-  if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
+  if (pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
     throw std::runtime_error("cannot make the signal pipe");
-  gTermination = 0;
-  gResized = 0;
-  gSuspend = 0;
-  gContinued = 0;
-  gAnyCame = 0;
+  terminationSignal = 0;
+  windowResized = 0;
+  suspendAsked = 0;
+  continuedAfterStop = 0;
+  anySignalCame = 0;
   for (int signal : kTerminationSignals) Install(signal, OnTermination);
   Install(SIGWINCH, OnResize);
   if (!StartedIgnored(SIGTSTP)) Install(SIGTSTP, OnSuspend);
@@ -185,15 +185,15 @@ void InstallTerminalSignals() {
 }
 
 void RemoveTerminalSignals() {
-  gRestoreFd = -1;
-  const bool actingOnTermination = gTermination != 0;
+  emergencyFd = -1;
+  const bool actingOnTermination = terminationSignal != 0;
   // Before any handler goes back to the default action, which a second hang-up would take.
   if (actingOnTermination) NoteFurtherTerminationsOnly();
   for (int signal = 1; signal < NSIG; ++signal)
-    if (gInstalled[signal]) {
+    if (handlerInstalled[signal]) {
       if (!(actingOnTermination && IsTermination(signal)))
-        sigaction(signal, &gPreviousActions[signal], nullptr);
-      gInstalled[signal] = false;
+        sigaction(signal, &previousActions[signal], nullptr);
+      handlerInstalled[signal] = false;
     }
   if (!actingOnTermination) {
     alarm(0);
@@ -205,9 +205,9 @@ void RemoveTerminalSignals() {
     sigemptyset(&graceOver.sa_mask);
     sigaction(SIGALRM, &graceOver, nullptr);
   }
-  close(gWakePipe[0]);
-  close(gWakePipe[1]);
-  gWakePipe[0] = gWakePipe[1] = -1;
+  close(wakePipe[0]);
+  close(wakePipe[1]);
+  wakePipe[0] = wakePipe[1] = -1;
 }
 
 void SetEmergencyRestore(int fd, std::string_view bytes, const termios& shellModes) {
@@ -216,39 +216,41 @@ void SetEmergencyRestore(int fd, std::string_view bytes, const termios& shellMod
   sigset_t before;
   sigfillset(&all);
   sigprocmask(SIG_BLOCK, &all, &before);
-  gRestoreLength = std::min(bytes.size(), sizeof gRestoreBytes);
-  std::memcpy(gRestoreBytes, bytes.data(), gRestoreLength);
-  gShellModes = shellModes;
-  gRestoreFd = fd;
+  emergencyLength = std::min(bytes.size(), sizeof emergencyBytes);
+  std::memcpy(emergencyBytes, bytes.data(), emergencyLength);
+  emergencyShellModes = shellModes;
+  emergencyFd = fd;
   sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
-int WakeFd() { return gWakePipe[0]; }
+int WakeFd() { return wakePipe[0]; }
 
 void DrainWake() {
   char bytes[64];
-  while (read(gWakePipe[0], bytes, sizeof bytes) > 0) {
+  while (read(wakePipe[0], bytes, sizeof bytes) > 0) {
   }
 }
 
 PendingSignals TakePendingSignals() {
-  if (gAnyCame.load(std::memory_order_relaxed) == 0) return {};
-  if (gTermination == 0) gAnyCame = 0;  // before the flags are read, so none is missed
-  return {gTermination.load(), gResized.exchange(0) != 0, gSuspend.exchange(0) != 0,
-          gContinued.exchange(0) != 0};
+  if (anySignalCame.load(std::memory_order_relaxed) == 0) return {};
+  if (terminationSignal == 0) anySignalCame = 0;  // before the flags are read, so none is missed
+  return {terminationSignal.load(), windowResized.exchange(0) != 0, suspendAsked.exchange(0) != 0,
+          continuedAfterStop.exchange(0) != 0};
 }
+
+int RecordedTermination() { return terminationSignal; }
 
 void RecordHangUp() { RecordTermination(SIGHUP); }
 
 int TerminationGraceLeftMs() {
-  if (gTermination == 0) return 0;
+  if (terminationSignal == 0) return 0;
   const int64_t left =
-      int64_t{kTerminationGraceSeconds} * 1000 - (MonotonicNowMs() - gTerminationMs);
+      int64_t{kTerminationGraceSeconds} * 1000 - (MonotonicNowMs() - terminationCameMs);
   return static_cast<int>(std::clamp<int64_t>(left, 0, int64_t{kTerminationGraceSeconds} * 1000));
 }
 
 void EndByTermination() {
-  const int signal = gTermination;
+  const int signal = terminationSignal;
   struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigaction(signal, &byDefault, nullptr);
@@ -267,5 +269,5 @@ void StopForJobControl() {
   sigaction(SIGTSTP, &byDefault, &ours);
   raise(SIGTSTP);  // stops here, unless the process group is orphaned
   sigaction(SIGTSTP, &ours, nullptr);
-  gContinued = 0;  // this stop's own end, already answered by the caller
+  continuedAfterStop = 0;  // this stop's own end, already answered by the caller
 }

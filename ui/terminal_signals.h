@@ -1,8 +1,9 @@
 #pragma once
 // The signals of a run on the terminal. Most handlers only record what came and
-// wake the wait (WakeFd); the backend acts on it at its next call
-// (TakePendingSignals). Where that cannot be waited for, the handler gives the
-// terminal back itself, by writes alone, with the bytes SetEmergencyRestore gave:
+// wake the wait (WakeFd); the backend acts on it (TakePendingSignals): on a change
+// of the window at its next call, on a termination at its next wait. Where that
+// cannot be waited for, the handler gives the terminal back itself, by writes
+// alone, with the bytes SetEmergencyRestore gave:
 // - a crash (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) and every other signal
 //   whose default action ends the program (SIGPIPE, SIGUSR1, SIGALRM, SIGXCPU,
 //   the real-time signals and the rest): the terminal is given back, then the
@@ -46,6 +47,8 @@ void DrainWake();
 
 // What came since the last call. A termination stays pending once it came.
 PendingSignals TakePendingSignals();
+// The termination signal that came, without taking anything; 0 while none came.
+int RecordedTermination();
 // Records a hang-up as if SIGHUP had come: the terminal went away.
 void RecordHangUp();
 // What is left of the grace period of the termination that came, in milliseconds; 0 once

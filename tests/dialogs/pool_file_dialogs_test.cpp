@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "store/pool_image.h"
 #include "pool/pool_state.h"
+#include "store/pool_image.h"
+#include "store/pool_lock.h"
 #include "store/save_protocol.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
@@ -72,6 +74,80 @@ TEST_P(PoolFileDialogs, ShowOneMessageThatAKeyTypedAfterItTakesAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, PoolFileDialogs, ::testing::ValuesIn(kProblems), NamedByWhat());
+
+struct CutShort {
+  const char* what;
+  bool load;  // else the save at Quit
+};
+
+class TerminationDuringTheWait : public PoolFilesTest,
+                                 public ::testing::WithParamInterface<CutShort> {};
+
+// The lock files the calls logged so far opened and did not close.
+int LockFilesOpen(const std::vector<LoggedCall>& log) {
+  int open = 0;
+  for (const LoggedCall& logged : log)
+    if (logged.name == kLockFile)
+      open += logged.call == FileCall::OpenLockFile     ? 1
+              : logged.call == FileCall::OpenForReading ? 1
+              : logged.call == FileCall::Close          ? -1
+                                                        : 0;
+  return open;
+}
+
+// A termination (the window closed) while another program holds the lock ends the wait at
+// once; the run ends on it once, after the load or save has let go of the lock file, so
+// that the hang-up save never starts inside it, and before anything of the failure is
+// shown: the screen is as it stood before the wait.
+TEST_P(TerminationDuringTheWait, EndsItAtOnceAndTheRunEndsOnItOnceTheFilesAreLetGo) {
+  thePool = SmallPool();
+  ASSERT_TRUE(WritePoolFiles());
+  WriteAt(2, 25, 15, 1, "Thank you for using Pucktally!");
+  const std::string rowBefore = Row(25);
+  const HeldLock other(LOCK_EX);
+  FaultyFileOps files;          // pauses that take no time
+  files.meanwhileBefore = 100;  // some 1 s into the wait, the notice shown
+  int pausedAtTheTermination = -1;
+  files.meanwhile = [&] {
+    pausedAtTheTermination = files.pausedMilliseconds;
+    backend.Terminate();
+  };
+  size_t callsAtTheEnd = 0;
+  int lockFilesOpenAtTheEnd = -1;
+  backend.WhenTerminationActedOn([&] {
+    callsAtTheEnd = files.log.size();
+    lockFilesOpenAtTheEnd = LockFilesOpen(files.log);
+  });
+  backend.RecordScreens();
+  // Where the run would have ended the headless backend goes on, to a message and a key.
+  backend.AddIdle(1);
+  backend.AddKeys({'x'});
+  const auto before = DirectorySnapshot();
+
+  PoolState loaded;
+  Through(files, [&] {
+    return GetParam().load ? LoadPoolShowingProblems(loaded).has_value()
+                           : SavePoolShowingProblems(kQuitSaveLockWaitMilliseconds);
+  });
+
+  EXPECT_EQ(backend.TerminationsActedOn(), 1);
+  EXPECT_GT(pausedAtTheTermination, 500);
+  ASSERT_FALSE(backend.PresentedFrames().empty());
+  EXPECT_EQ(RowText(backend.PresentedFrames().back(), 25, 2, 50),
+            "Pool files in use by another program.  Waiting...");
+  EXPECT_LE(files.pausedMilliseconds, pausedAtTheTermination + kLockPollMilliseconds)
+      << "the wait goes on after the termination";
+  EXPECT_EQ(lockFilesOpenAtTheEnd, 0) << "the run ends inside the load or save";
+  EXPECT_EQ(callsAtTheEnd, files.log.size()) << "the load or save goes on after the run's end";
+  EXPECT_EQ(RowText(backend.ScreenAtTermination(), 25), rowBefore)
+      << "the notice is put back, and nothing is shown of the failure";
+  EXPECT_EQ(DirectorySnapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TerminationDuringTheWait,
+                         ::testing::Values(CutShort{"ALoad", true},
+                                           CutShort{"TheSaveAtQuit", false}),
+                         NamedByWhat());
 
 TEST_F(PoolFileDialogs, ALoadThatFindsThePoolShowsNothing) {
   thePool = SmallPool();

@@ -5,7 +5,9 @@
 # the save at Quit waits too, keys typed meanwhile change nothing, and the update reaches
 # the disk once the other program is done. Then a SIGTERM during that wait: the save is
 # given up when the grace runs out, the program ends by SIGTERM with the terminal given
-# back and the cursor on the last row, and the files keep the earlier update.
+# back and the cursor on the last row, and the files keep the earlier update; a SIGTERM
+# during that wait with the other program done within the grace: the hang-up save runs
+# once, not inside the Quit's save, and saves the update.
 # Usage: busy_lock_e2e.sh <path to pucktally>
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -134,4 +136,27 @@ for _ in $(seq 1000); do [ -s "$work/rc" ] && break; sleep 0.01; done
 expect_cursor_on_last_row
 let_go
 expect_goals 3
+
+# A SIGTERM during that wait, the other program done within the grace: the Quit's wait
+# ends at once and the hang-up save runs once, after the Quit's save let go of the lock
+# file (the program holds one handle on it, its own), and saves the update as the save of
+# a closed window does, with exit code 0.
+start_and_update 2
+hold_lock
+quit_into_the_wait
+pid=$(cat "$work/pid")
+generations=$(ls "$work/pool/history" | wc -l)
+kill -TERM "$pid"
+sleep 1
+handles=$(find "/proc/$pid/fd" -lname "$work/pool/PLX.LOCK" | wc -l)
+[ "$handles" = 1 ] || fail "$handles handles on PLX.LOCK during the hang-up save's wait"
+let_go
+wait_for_end
+expect_cursor_on_last_row
+expect_goals 5
+[ "$(ls "$work/pool/history" | wc -l)" = $((generations + 1)) ] ||
+  fail "generations kept: $(ls "$work/pool/history")"
+newest=$(ls "$work/pool/history" | tail -1)
+[ "$(head -1 "$work/pool/history/$newest/generation.txt")" = "kind: saved" ] ||
+  fail "the save is kept as $(head -1 "$work/pool/history/$newest/generation.txt")"
 echo "PASS"

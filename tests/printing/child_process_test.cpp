@@ -53,7 +53,7 @@ TEST_P(WhatTheChildSees, AsItShould) {
   const ChildRun run =
       RunChild({"sh", "-c", GetParam().script}, GetParam().input, In(milliseconds(5000)));
   close(open);
-  EXPECT_EQ(run.outcome, Outcome::kExited);
+  EXPECT_EQ(run.outcome, Outcome::Exited);
   EXPECT_EQ(run.output, GetParam().output);
   EXPECT_EQ(run.exitCode, GetParam().exitCode);
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WhatTheChildSees, ::testing::ValuesIn(kSeenCases
 
 TEST(ChildProcess, ACommandThatIsNotThereIsNotStarted) {
   const ChildRun run = RunChild({"pucktally-no-such-command"}, "", In(milliseconds(5000)));
-  EXPECT_EQ(run.outcome, Outcome::kNotStarted);
+  EXPECT_EQ(run.outcome, Outcome::NotStarted);
 }
 
 // Waiting on the pipes or for the exit, the deadline ends the child by its process id.
@@ -71,7 +71,7 @@ TEST(ChildProcess, AtTheDeadlineTheChildIsEndedWhateverItWaitsFor) {
   for (const char* script : {"sleep 60", "exec >&-; sleep 60"}) {
     const ChildRun run =
         RunChild({"sh", "-c", script}, std::string(1 << 20, 'x'), In(milliseconds(200)));
-    EXPECT_EQ(run.outcome, Outcome::kTimedOut) << script;
+    EXPECT_EQ(run.outcome, Outcome::TimedOut) << script;
   }
 }
 
@@ -90,7 +90,7 @@ bool Ends(const std::string& pid) {
 TEST(ChildProcess, AtTheDeadlineWhatTheChildStartedGoesToo) {
   const ChildRun run =
       RunChild({"sh", "-c", "sleep 60 & echo $!; wait"}, "", In(milliseconds(300)));
-  EXPECT_EQ(run.outcome, Outcome::kTimedOut);
+  EXPECT_EQ(run.outcome, Outcome::TimedOut);
   const std::string grandchild = run.output.substr(0, run.output.find('\n'));
   ASSERT_FALSE(grandchild.empty());
   EXPECT_TRUE(Ends(grandchild)) << "sleep " << grandchild << " runs on";
@@ -99,13 +99,13 @@ TEST(ChildProcess, AtTheDeadlineWhatTheChildStartedGoesToo) {
 // The program must not end on SIGPIPE when the child stops reading early.
 TEST(ChildProcess, AChildThatReadsNothingOfALongInputJustEnds) {
   const ChildRun run = RunChild({"true"}, std::string(4 << 20, 'x'), In(milliseconds(5000)));
-  EXPECT_EQ(run.outcome, Outcome::kExited);
+  EXPECT_EQ(run.outcome, Outcome::Exited);
   EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST(ChildProcess, OutputBeyondTheLimitIsDropped) {
   const ChildRun run = RunChild({"head", "-c", "200000", "/dev/zero"}, "", In(milliseconds(5000)));
-  EXPECT_EQ(run.outcome, Outcome::kExited);
+  EXPECT_EQ(run.outcome, Outcome::Exited);
   EXPECT_EQ(run.output.size(), kChildOutputLimit);
 }
 

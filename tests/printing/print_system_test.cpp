@@ -27,23 +27,23 @@ constexpr const char* kPrintFailed = "Error while printing. Please check printer
 
 // What happens to the scheduler or its queue just before a report is chosen.
 enum class Before {
-  kNothing,
-  kStartScheduler,
-  kStopScheduler,
-  kFreezeScheduler,  // SIGSTOP: connections are taken, nothing is answered
-  kThawScheduler,
-  kStopQueue,
-  kStartQueue,
-  kRejectJobs,
-  kRemoveQueue,  // a running scheduler with no destination at all
+  Nothing,
+  StartScheduler,
+  StopScheduler,
+  FreezeScheduler,  // SIGSTOP: connections are taken, nothing is answered
+  ThawScheduler,
+  StopQueue,
+  StartQueue,
+  RejectJobs,
+  RemoveQueue,  // a running scheduler with no destination at all
 };
 
 // Where the report chosen then must end up.
 enum class Lands {
-  kInTheQueue,  // one job with exactly the report's bytes, nothing in LPT1.TXT
-  kInTheFile,   // appended to LPT1.TXT, no job
-  kNowhere,     // not ready: nothing sent anywhere, no message, the menu back
-  kRefused,     // the job failed part way: the message, no job printed
+  InTheQueue,  // one job with exactly the report's bytes, nothing in LPT1.TXT
+  InTheFile,   // appended to LPT1.TXT, no job
+  Nowhere,     // not ready: nothing sent anywhere, no message, the menu back
+  Refused,     // the job failed part way: the message, no job printed
 };
 
 struct Print {
@@ -68,50 +68,50 @@ void PrintTo(const PrintSystemCase& c, std::ostream* out) { *out << c.what; }
 const PrintSystemCase kCases[] = {
     {"the default destination takes every report",
      nullptr, nullptr, true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue}, {Before::kNothing, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::InTheQueue}, {Before::Nothing, Lands::InTheQueue}}},
     {"PRINTER names the queue",
      nullptr, PrivateScheduler::kQueue, true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::InTheQueue}}},
     {"LPDEST comes before PRINTER",
      PrivateScheduler::kQueue, "no-such-queue", true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::InTheQueue}}},
     {"PRINTER naming a queue that does not exist gets nothing and nothing goes to the file",
      nullptr, "no-such-queue", true, true, {},
-     {{Before::kNothing, Lands::kNowhere}, {Before::kNothing, Lands::kNowhere}}},
+     {{Before::Nothing, Lands::Nowhere}, {Before::Nothing, Lands::Nowhere}}},
     {"a named queue with the scheduler down is not ready",
      nullptr, PrivateScheduler::kQueue, false, true, {},
-     {{Before::kNothing, Lands::kNowhere}, {Before::kStartScheduler, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::Nowhere}, {Before::StartScheduler, Lands::InTheQueue}}},
     {"the scheduler down at start and up later: the file first, then the queue",
      nullptr, nullptr, false, true, {},
-     {{Before::kNothing, Lands::kInTheFile}, {Before::kStartScheduler, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::InTheFile}, {Before::StartScheduler, Lands::InTheQueue}}},
     {"a running scheduler without a destination: the file",
      nullptr, nullptr, true, true, {},
-     {{Before::kRemoveQueue, Lands::kInTheFile}, {Before::kNothing, Lands::kInTheFile}}},
+     {{Before::RemoveQueue, Lands::InTheFile}, {Before::Nothing, Lands::InTheFile}}},
     {"the print tools missing: the file",
      nullptr, nullptr, true, false, {},
-     {{Before::kNothing, Lands::kInTheFile}, {Before::kNothing, Lands::kInTheFile}}},
+     {{Before::Nothing, Lands::InTheFile}, {Before::Nothing, Lands::InTheFile}}},
     {"the known queue stopped or rejecting is not ready, and started again takes the next",
      nullptr, nullptr, true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue},
-      {Before::kStopQueue, Lands::kNowhere},
-      {Before::kStartQueue, Lands::kInTheQueue},
-      {Before::kRejectJobs, Lands::kNowhere}}},
+     {{Before::Nothing, Lands::InTheQueue},
+      {Before::StopQueue, Lands::Nowhere},
+      {Before::StartQueue, Lands::InTheQueue},
+      {Before::RejectJobs, Lands::Nowhere}}},
     {"the scheduler gone after a report reached it: not ready, nothing in the file",
      nullptr, nullptr, true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue}, {Before::kStopScheduler, Lands::kNowhere},
-      {Before::kNothing, Lands::kNowhere}}},
+     {{Before::Nothing, Lands::InTheQueue}, {Before::StopScheduler, Lands::Nowhere},
+      {Before::Nothing, Lands::Nowhere}}},
     {"the scheduler frozen after a report: not ready at the deadline, no job from it",
      nullptr, nullptr, true, true, {},
-     {{Before::kNothing, Lands::kInTheQueue},
-      {Before::kFreezeScheduler, Lands::kNowhere},
-      {Before::kNothing, Lands::kNowhere},
-      {Before::kThawScheduler, Lands::kInTheQueue}}},
+     {{Before::Nothing, Lands::InTheQueue},
+      {Before::FreezeScheduler, Lands::Nowhere},
+      {Before::Nothing, Lands::Nowhere},
+      {Before::ThawScheduler, Lands::InTheQueue}}},
     {"the scheduler frozen before any report: not ready, not the file",
      nullptr, nullptr, true, true, {},
-     {{Before::kFreezeScheduler, Lands::kNowhere}, {Before::kThawScheduler, Lands::kInTheQueue}}},
+     {{Before::FreezeScheduler, Lands::Nowhere}, {Before::ThawScheduler, Lands::InTheQueue}}},
     {"a job refused part way shows the message",
      nullptr, nullptr, true, true, {"LimitRequestBody 10240"},
-     {{Before::kNothing, Lands::kRefused}}},
+     {{Before::Nothing, Lands::Refused}}},
 };
 // clang-format on
 
@@ -136,30 +136,30 @@ class PrintSystemTest : public PoolFilesTest,
 
   void Prepare(Before before) {
     switch (before) {
-      case Before::kNothing:
+      case Before::Nothing:
         return;
-      case Before::kStartScheduler:
+      case Before::StartScheduler:
         ASSERT_TRUE(scheduler_->Start());
         return;
-      case Before::kStopScheduler:
+      case Before::StopScheduler:
         scheduler_->Stop();
         return;
-      case Before::kFreezeScheduler:
+      case Before::FreezeScheduler:
         scheduler_->Freeze();
         return;
-      case Before::kThawScheduler:
+      case Before::ThawScheduler:
         scheduler_->Thaw();
         return;
-      case Before::kStopQueue:
+      case Before::StopQueue:
         ASSERT_TRUE(scheduler_->Admin({"cupsdisable", kQueue}));
         return;
-      case Before::kStartQueue:
+      case Before::StartQueue:
         ASSERT_TRUE(scheduler_->Admin({"cupsenable", kQueue}));
         return;
-      case Before::kRejectJobs:
+      case Before::RejectJobs:
         ASSERT_TRUE(scheduler_->Admin({"cupsreject", kQueue}));
         return;
-      case Before::kRemoveQueue:
+      case Before::RemoveQueue:
         ASSERT_TRUE(scheduler_->Admin({"lpadmin", "-x", kQueue}));
         return;
     }
@@ -168,14 +168,14 @@ class PrintSystemTest : public PoolFilesTest,
   // The top scorers chosen in the printer menu, then Esc (and a key for a message).
   void ChooseTheTopScorers(Lands lands) {
     backend.AddKeys({'2'});
-    if (lands == Lands::kRefused) backend.AddKeys({'x'});
+    if (lands == Lands::Refused) backend.AddKeys({'x'});
     backend.AddKeys({kKeyEsc});
     const size_t before = backend.ScreensAtKeys().size();
     PrinterMenu();
     EXPECT_EQ(backend.KeysLeft(), 0u);
     // The screen at the key after the choice: the message, or the menu back.
     const ScreenBuffer& after = backend.ScreensAtKeys().at(before + 1).screen;
-    EXPECT_EQ(RowText(after, 25, 2, 44) == kPrintFailed, lands == Lands::kRefused);
+    EXPECT_EQ(RowText(after, 25, 2, 44) == kPrintFailed, lands == Lands::Refused);
   }
 
   static constexpr const char* kQueue = PrivateScheduler::kQueue;
@@ -209,12 +209,12 @@ TEST_P(PrintSystemTest, EachReportLandsWhereTheRulesSay) {
     // A scheduler that does not answer costs the deadline of a question or two, never
     // the minutes its own clients wait.
     EXPECT_LT(Clock::now() - chosen, 2 * kPrintToolDeadline + std::chrono::seconds(1));
-    if (print.lands == Lands::kInTheQueue) ++queued;
-    if (print.lands == Lands::kInTheFile) inTheFile += report_;
+    if (print.lands == Lands::InTheQueue) ++queued;
+    if (print.lands == Lands::InTheFile) inTheFile += report_;
     scheduler_->WaitForIdleQueue();
     const std::vector<std::string> jobs = scheduler_->Jobs();
     ASSERT_EQ(jobs.size(), queued);
-    if (print.lands == Lands::kInTheQueue) {
+    if (print.lands == Lands::InTheQueue) {
       EXPECT_TRUE(jobs.back() == report_) << "the job's bytes";
     }
     const Bytes file = ReadWholeFile("LPT1.TXT");

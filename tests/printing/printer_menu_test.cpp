@@ -240,6 +240,25 @@ TEST_F(PrinterMenuTest, AReportTheDeviceFailsAsAWholeGetsTheSameMessage) {
   EXPECT_EQ(backend.KeysLeft(), 0u);
 }
 
+// The print tools' wait ends when the window is closed: the run ends on the termination
+// before the report is shown as failed.
+TEST_F(PrinterMenuTest, AReportCutShortByATerminationIsNotShownAsFailed) {
+  struct CutShortByATermination : RecordingPrinter {
+    explicit CutShortByATermination(HeadlessBackend& backend) : backend(backend) {}
+    bool FinishReport() override {
+      backend.Terminate();
+      return false;
+    }
+    HeadlessBackend& backend;
+  } cutShort(backend);
+  const ScopedPrinterDevice installed(cutShort);
+  backend.AddKeys({'1', 'x', kKeyEsc});  // where the run would have ended, the test goes on
+  PrinterMenu();
+  EXPECT_EQ(backend.TerminationsActedOn(), 1);
+  EXPECT_EQ(RowText(backend.ScreenAtTermination(), 25), std::string(80, '\xB1'))
+      << "the failure is shown";
+}
+
 TEST_F(PrinterMenuTest, AfterAFailedReportThePoolIsStillSavedAtQuit) {
   thePool = PersonPool();
   NotePoolChanged();

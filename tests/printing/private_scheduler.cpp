@@ -95,7 +95,7 @@ bool PrivateScheduler::Admin(const std::vector<std::string>& command) {
   std::vector<std::string> run = command;
   run[0] = Tool(run[0]);
   const ChildRun done = RunChild(run, "", SecondsFromNow(10));
-  return done.outcome == ChildRun::Outcome::kExited && done.exitCode == 0;
+  return done.outcome == ChildRun::Outcome::Exited && done.exitCode == 0;
 }
 
 std::vector<std::string> PrivateScheduler::Jobs() const {
@@ -119,7 +119,7 @@ void PrivateScheduler::WaitForIdleQueue() {
   const ChildDeadline deadline = SecondsFromNow(10);
   while (std::chrono::steady_clock::now() < deadline) {
     const ChildRun waiting = RunChild({Tool("lpstat"), "-o", kQueue}, "", deadline);
-    if (waiting.outcome == ChildRun::Outcome::kExited && waiting.output.empty()) return;
+    if (waiting.outcome == ChildRun::Outcome::Exited && waiting.output.empty()) return;
     Pause();
   }
   ADD_FAILURE() << "jobs still wait in the private scheduler";

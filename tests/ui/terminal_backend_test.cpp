@@ -237,18 +237,18 @@ TEST_F(TerminalBackendTest, LeavesTheLastScreenWithTheCursorShownAtItsPlace) {
   EXPECT_EQ(ending.substr(ending.size() - cursorShown.size()), cursorShown);
 }
 
-int gTerminalOfHandler = -1;
-PtyTerminal* gPtyOfHandler = nullptr;
+int terminalOfHandler = -1;
+PtyTerminal* ptyOfHandler = nullptr;
 
 // Shows on stderr whether the terminal was handed back before the handler ran, with the
 // cursor on the last row, and whether it was given the grace period less a moment.
 bool ReportTerminalModes(int graceLeftMs) {
   termios modes{};
-  tcgetattr(gTerminalOfHandler, &modes);
-  std::string given = gPtyOfHandler->TakeOutput();
+  tcgetattr(terminalOfHandler, &modes);
+  std::string given = ptyOfHandler->TakeOutput();
   for (int tries = 0; tries < 100 && !given.ends_with("\033[?25h"); ++tries) {
     usleep(10000);  // the pty's reader takes its time
-    given += gPtyOfHandler->TakeOutput();
+    given += ptyOfHandler->TakeOutput();
   }
   const bool cursorOnLastRow = given.ends_with("\033[0m\033[25;1H\033[?25h");
   std::fprintf(stderr, "handler ran on a %s terminal, cursor %s, %s\n",
@@ -291,8 +291,8 @@ TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
         {
           PtyTerminal pty(80, 25);
           TerminalBackend terminal(pty.Terminal(), pty.Terminal());
-          gTerminalOfHandler = pty.Terminal();
-          gPtyOfHandler = &pty;
+          terminalOfHandler = pty.Terminal();
+          ptyOfHandler = &pty;
           WriteAt(5, 10, 14, 4, "Half way");
           PlaceConsoleCursor(20, 10);
           terminal.SetTerminationHandler(row.handler);
@@ -307,11 +307,62 @@ TEST_P(TerminationEndingTest, GivesTheTerminalBackThenEndsAsTheHandlerSays) {
 INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingTest, ::testing::ValuesIn(kTerminationEndings),
                          NamedByWhat());
 
+bool ReportRunEnded(int) {
+  std::fprintf(stderr, "the run ended\n");
+  return true;
+}
+
+// A place the program reaches after a termination came.
+struct EndingPlace {
+  const char* what;
+  void (*reach)(TerminalBackend&);
+};
+
+const EndingPlace kEndingPlaces[] = {
+    {"AWaitForAKey", [](TerminalBackend& terminal) { terminal.WaitForKey(-1); }},
+    {"AWaitThatTakesNoTime", [](TerminalBackend& terminal) { terminal.WaitForKey(0); }},
+    {"APause", [](TerminalBackend& terminal) { terminal.SleepMs(10000); }},
+    {"WhereTheProgramAsks", [](TerminalBackend& terminal) { terminal.EndRunOnTermination(); }},
+};
+
+class TerminationEndingPlace : public TerminalBackendTest,
+                               public ::testing::WithParamInterface<EndingPlace> {};
+
+// The run ends on a termination at the next wait, or where the program asks for it once it
+// has given up what it was doing; drawing and presenting go on past it, so a save that
+// shows its wait for the lock is never ended half way, only told (TerminationCame).
+TEST_P(TerminationEndingPlace, IsAWaitOrWhereTheProgramAsksNeverADrawing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const EndingPlace& place = GetParam();
+  EXPECT_EXIT(
+      {
+        PtyTerminal pty(80, 25);
+        TerminalBackend terminal(pty.Terminal(), pty.Terminal());
+        terminal.SetTerminationHandler(ReportRunEnded);
+        terminal.EndRunOnTermination();  // none came yet: nothing to end
+        std::fprintf(stderr, "went on, the termination %s\n",
+                     terminal.TerminationCame() ? "seen" : "not come");
+        raise(SIGTERM);
+        WriteAt(5, 10, 14, 4, "Drawn after it");
+        terminal.ScreenChanged();
+        terminal.Present(true);
+        std::fprintf(stderr, "drew on, the termination %s\n",
+                     terminal.TerminationCame() ? "seen" : "not seen");
+        place.reach(terminal);
+        std::fprintf(stderr, "still running\n");
+      },
+      ::testing::ExitedWithCode(0),
+      "went on, the termination not come\ndrew on, the termination seen\nthe run ended\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminal, TerminationEndingPlace, ::testing::ValuesIn(kEndingPlaces),
+                         NamedByWhat());
+
 // Stands in for whoever had SIGABRT before the backend: the backend hands the
 // signal on to it once the terminal is given back.
 void ReportModesAndExit(int) {
   termios modes{};
-  tcgetattr(gTerminalOfHandler, &modes);
+  tcgetattr(terminalOfHandler, &modes);
   const char* report = (modes.c_lflag & ICANON) ? "crash handed on after restoring the terminal\n"
                                                 : "crash handed on with the terminal raw\n";
   [[maybe_unused]] const ssize_t written = write(2, report, std::strlen(report));
@@ -323,7 +374,7 @@ TEST_F(TerminalBackendTest, GivesTheTerminalBackOnACrash) {
   EXPECT_EXIT(
       {
         PtyTerminal pty(80, 25);
-        gTerminalOfHandler = pty.Terminal();
+        terminalOfHandler = pty.Terminal();
         std::signal(SIGABRT, ReportModesAndExit);
         TerminalBackend terminal(pty.Terminal(), pty.Terminal());
         std::abort();

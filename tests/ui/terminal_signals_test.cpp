@@ -181,7 +181,7 @@ class BlockingFifo {
   std::string path_;
 };
 
-BlockingFifo* gFifo = nullptr;
+BlockingFifo* fifoOfTheSave = nullptr;
 
 TEST_F(TerminalSignalsTest, ATerminationEndsTheProgramEvenInACallThatBlocks) {
   BlockingFifo fifo;
@@ -242,13 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
     NamedByWhat());
 
 bool HangUpSaveThatHangs(int) {
-  gFifo->OpenForGood();
+  fifoOfTheSave->OpenForGood();
   return true;
 }
 
 TEST_F(TerminalSignalsTest, AHangUpSaveThatHangsIsEndedAfterItsGracePeriod) {
   BlockingFifo fifo;
-  gFifo = &fifo;
+  fifoOfTheSave = &fifo;
   TerminalChild child([](TerminalChild& self, int terminalFd) {
     TerminalBackend terminal(terminalFd, terminalFd);
     terminal.SetTerminationHandler(HangUpSaveThatHangs);
@@ -256,7 +256,7 @@ TEST_F(TerminalSignalsTest, AHangUpSaveThatHangsIsEndedAfterItsGracePeriod) {
     terminal.WaitForKey(-1);
   });
   ExpectEndedBy(child, SIGHUP, SIGHUP);
-  gFifo = nullptr;
+  fifoOfTheSave = nullptr;
 }
 
 }  // namespace
