@@ -4,12 +4,12 @@
 #include <chrono>
 #include <optional>
 
-#include "store/pool_files.h"
-#include "store/pool_image.h"
 #include "pool/remade_update.h"
-#include "store/save_protocol.h"
 #include "season/season_save.h"
 #include "season/unsaved_pools.h"
+#include "store/pool_files.h"
+#include "store/pool_image.h"
+#include "store/save_protocol.h"
 
 namespace {
 
@@ -58,11 +58,15 @@ class WaitLeft {
 
 // The run's update made again on the pool on disk, as often as another program's save
 // gets in between; Changed when it cannot be made exactly, or the pool on disk cannot
-// be read. Its generation names the one it was made on.
+// be read; Busy when another program kept the lock for the rest of the wait. Its generation names
+// the one it was made on.
 SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const GenerationRequest& keep) {
   for (int tries = 0; tries < kTries; ++tries) {
     PoolState onDisk;
     const PoolRead read = LoadPoolFiles(onDisk, wait.Now());
+    // A lock kept to the end of the wait tells nothing of the pool on disk: the save
+    // was not made, as any save kept waiting.
+    if (read.outcome == ReadOutcome::Busy) return SaveOutcome::Busy;
     if (read.outcome != ReadOutcome::Read) break;
     const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, onDisk);
     if (!remade) break;

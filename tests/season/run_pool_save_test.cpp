@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "store/file_ops.h"
-#include "season/generations.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
+#include "season/generations.h"
 #include "season/unsaved_pools.h"
+#include "store/file_ops.h"
+#include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 #include "tests/support/case_name.h"
+#include "tests/support/scoped_seam.h"
 
 namespace {
 
@@ -144,6 +146,24 @@ TEST_F(RunPoolSaveTest, ANameTakenWithinTheSameSecondGetsANumber) {
   EXPECT_EQ(*first, UnsavedFolderName(now, 1));
   EXPECT_EQ(*second, *first + "-2");
   EXPECT_EQ(FoldersKeptAside(), (std::vector<std::string>{*first, *second}));
+}
+
+// A lock kept by another program while the update would be made again says nothing of
+// the pool on disk: the save waited in vain, and nothing is kept aside.
+TEST_F(RunPoolSaveTest, ALockKeptWhileTheUpdateWouldBeMadeAgainIsABusySave) {
+  SavedMeanwhile(WithGoals(SmallPool(), kBo, 6));
+  const auto before = PoolFilesOnDisk();
+  // The first save finds the pool changed; from then on another program holds the lock.
+  struct TakenAfterTheFirstSave : FaultyFileOps {
+    int tries = 0;
+    LockAttempt TryLock(int file) override {
+      return ++tries == 1 ? FaultyFileOps::TryLock(file) : LockAttempt::Busy;
+    }
+  } files;
+  const ScopedFileOps installed(files);
+  EXPECT_EQ(SaveAtQuit(WithGoals(SmallPool(), kAnn, 3)).outcome, RunSaveOutcome::Busy);
+  EXPECT_EQ(PoolFilesOnDisk(), before);
+  EXPECT_TRUE(FoldersKeptAside().empty());
 }
 
 // A pool set up in this run replaces whatever is on disk, as the setup's own save does.
