@@ -92,8 +92,9 @@ std::optional<KeepProblem> RemoveLeftOver(FileOps& files, int folder, const std:
   return problem;
 }
 
-std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history) {
-  std::vector<std::string> names;
+// `names` is what the folder held before: a keeping reads its season from that one listing.
+std::optional<KeepProblem> RemoveLeftTemporaries(FileOps& files, int history,
+                                                 std::vector<std::string>& names) {
   if (!files.ListOpenFolder(history, names))
     return Failed(files, kHistoryFolder, "cannot be listed");
   for (const std::string& name : names)
@@ -151,20 +152,37 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
   return std::nullopt;
 }
 
-// The newest generation in the season that holds these files.
-std::string GenerationHolding(const std::vector<StoredGeneration>& season,
+// The newest generation in the season that holds these files. The notes are read from
+// the newest back, as far as the one that holds them: it is the newest itself but for a
+// pool saved meanwhile by another program.
+std::string GenerationHolding(FileOps& files, std::vector<StoredGeneration>& season,
                               const PoolFingerprints& fingerprints) {
-  for (auto each = season.rbegin(); each != season.rend(); ++each)
+  for (auto each = season.rbegin(); each != season.rend(); ++each) {
+    if (!each->note) each->note = ReadNoteOf(files, *each);
     if (each->note && each->note->fingerprints == fingerprints) return each->name;
+  }
   return {};
 }
 
-// The history folder there, with no left temporary in it. A history/ that is anything but
-// a folder of its own, a symbolic link to one among them, is not used.
-std::optional<KeepProblem> HistoryReady(FileOps& files) {
+// The generations among the names of a folder, in save order, without their notes.
+std::vector<StoredGeneration> GenerationsNamed(const std::vector<std::string>& names) {
+  std::vector<StoredGeneration> season;
+  for (const std::string& name : names)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
+      season.push_back({name, *parsed, std::nullopt});
+  std::sort(season.begin(), season.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return season;
+}
+
+// The history folder there, with no left temporary in it; `names` what it held. A
+// history/ that is anything but a folder of its own, a symbolic link to one among them,
+// is not used.
+std::optional<KeepProblem> HistoryReady(FileOps& files, std::vector<std::string>& names) {
+  names.clear();
   const int history = files.OpenFolder(kHistoryFolder);
   if (history >= 0) {
-    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history);
+    std::optional<KeepProblem> problem = RemoveLeftTemporaries(files, history, names);
     files.Close(history);
     return problem;
   }
@@ -230,16 +248,11 @@ std::optional<KeepProblem> StartNewSeason(FileOps& files, std::vector<StoredGene
 }  // namespace
 
 std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
-  std::vector<StoredGeneration> season;
   std::vector<std::string> names;
   if (!files.ListFolder(kHistoryFolder, names))
-    return files.LastError() == ENOENT ? std::optional(season) : std::nullopt;
-  for (const std::string& name : names)
-    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      season.push_back({name, *parsed, std::nullopt});
-  std::sort(season.begin(), season.end(),
-            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
-  return season;
+    return files.LastError() == ENOENT ? std::optional(std::vector<StoredGeneration>{})
+                                       : std::nullopt;
+  return GenerationsNamed(names);
 }
 
 std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
@@ -313,11 +326,14 @@ bool GenerationKeeping::TimeLeft() {
 bool GenerationKeeping::Ready() {
   if (unusable_) return false;
   if (season_) return true;
-  unusable_ = HistoryReady(files_);
+  // The season from the one listing that looked for left temporaries; of its notes only
+  // the newest's is read, and those before it only when the generation loaded is older.
+  std::vector<std::string> names;
+  unusable_ = HistoryReady(files_, names);
   if (unusable_) return false;
-  season_ = ListSeason(files_);
-  if (!season_) unusable_ = Failed(files_, kHistoryFolder, "cannot be listed");
-  return season_.has_value();
+  season_ = GenerationsNamed(names);
+  if (!season_->empty()) season_->back().note = ReadNoteOf(files_, season_->back());
+  return true;
 }
 
 void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
@@ -363,7 +379,7 @@ void GenerationKeeping::KeepSaved(const PoolImage& saved) {
     kept_.whySavedNot = StartNewSeason(files_, season, now_);
     if (kept_.whySavedNot) return;
   } else if (madeFrom) {
-    note.loaded = GenerationHolding(season, *madeFrom);
+    note.loaded = GenerationHolding(files_, season, *madeFrom);
   }
   kept_.whySavedNot = Keep(files_, season, now_, saved, note);
   if (!kept_.whySavedNot) kept_.saved = season.back();
@@ -377,7 +393,8 @@ std::optional<KeepProblem> TryKeeping(FileOps& files) {
   const int history = files.OpenFolder(kHistoryFolder);
   if (history < 0 && files.LastError() == ENOENT) return std::nullopt;
   if (history >= 0) files.Close(history);
-  if (std::optional<KeepProblem> problem = HistoryReady(files)) return problem;
+  std::vector<std::string> names;
+  if (std::optional<KeepProblem> problem = HistoryReady(files, names)) return problem;
   const std::string trial =
       "." + TimeStamp(std::chrono::system_clock::now()) + "-trial" + std::string(kPartialEnding);
   if (!files.MakeFolder(InHistory(trial))) return Failed(files, InHistory(trial), "cannot be made");
