@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -163,7 +164,8 @@ int List(const HistoryRequest& request) {
                       SafeText(problem->Text()) + ".\n"
                 : "No generation is kept here yet: the next save of the pool keeps the first.\n");
   } else {
-    Say(SeasonList(*season, LayoutOf(request), ReadPoolOf));
+    PoolsInSeasonOrder pools(*season);
+    Say(SeasonList(*season, LayoutOf(request), std::ref(pools)));
     Say(NotKeptLine(*season));
   }
   SayKeptAside();

@@ -4,6 +4,7 @@
 
 #include "pool/file_ops.h"
 #include "pool/pool_image.h"
+#include "pool/save_protocol.h"
 
 std::optional<Season> ReadSeason(SeasonNotes notes) {
   FileOps& files = TheFileOps();
@@ -22,6 +23,36 @@ bool ReadPoolOf(const SeasonEntry& entry, PoolState& pool) {
   const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
   return ReadGeneration(TheFileOps(), entry, *image) == GenerationRead::Whole &&
          DecodePool(*image, pool);
+}
+
+PoolsInSeasonOrder::PoolsInSeasonOrder(const Season& season)
+    : season_(season),
+      images_(std::make_unique<std::array<PoolImage, 2>>()),
+      aheadPool_(std::make_unique<PoolState>()) {}
+
+bool PoolsInSeasonOrder::operator()(const SeasonEntry& entry, PoolState& pool) {
+  if (&entry == ahead_) {
+    ahead_ = nullptr;
+    if (aheadWhole_) pool = *aheadPool_;
+    return aheadWhole_;
+  }
+  FileOps& files = TheFileOps();
+  const SeasonEntry* next = &entry == &season_.back() ? nullptr : &entry + 1;
+  auto& [image, nextImage] = *images_;
+  const bool read = ReadGenerationFiles(files, entry, image);
+  const bool nextRead = next != nullptr && ReadGenerationFiles(files, *next, nextImage);
+  std::array<PoolFingerprints, 2> fingerprints{};
+  if (read && nextRead)
+    fingerprints = FingerprintsOf(image, nextImage);
+  else if (read)
+    fingerprints[0] = FingerprintsOf(image);
+  else if (nextRead)
+    fingerprints[1] = FingerprintsOf(nextImage);
+  if (next != nullptr) {
+    ahead_ = next;
+    aheadWhole_ = nextRead && IsWhole(*next, fingerprints[1]) && DecodePool(nextImage, *aheadPool_);
+  }
+  return read && IsWhole(entry, fingerprints[0]) && DecodePool(image, pool);
 }
 
 SeasonEntry* FindEntry(Season& season, std::string_view word) {

@@ -3,13 +3,16 @@
 // those it needs, and a generation's pool only while a line is made from it, so that a
 // long season takes the memory of its names and notes alone.
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pool/generations.h"
+#include "pool/pool_image.h"
 #include "pool/pool_state.h"
 
 using SeasonEntry = StoredGeneration;
@@ -31,6 +34,22 @@ void ReadNoteInto(SeasonEntry& entry);
 using PoolReader = std::function<bool(const SeasonEntry&, PoolState&)>;
 // Through the file calls.
 bool ReadPoolOf(const SeasonEntry& entry, PoolState& pool);
+
+// The pools of the season's generations read in season order, as the list reads them: two
+// generations' files at a time, so that the fingerprints that check them are made together,
+// in little more than the time of one. A PoolReader for the entries of `season` alone.
+class PoolsInSeasonOrder {
+ public:
+  explicit PoolsInSeasonOrder(const Season& season);
+  bool operator()(const SeasonEntry& entry, PoolState& pool);
+
+ private:
+  const Season& season_;
+  std::unique_ptr<std::array<PoolImage, 2>> images_;
+  const SeasonEntry* ahead_ = nullptr;  // read with the one before it
+  std::unique_ptr<PoolState> aheadPool_;
+  bool aheadWhole_ = false;
+};
 
 // The entry a word names, as pool/generations.h finds it; nullptr when none.
 SeasonEntry* FindEntry(Season& season, std::string_view word);
