@@ -226,11 +226,12 @@ GenerationNote FoundNote() {
 // program stopped), or another season's files copied in. Where either cannot be read,
 // nothing says so.
 bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolImage& found) {
-  PoolImage kept;
-  PoolState seasonPool, foundPool;
-  return ReadGeneration(files, newest, kept) == GenerationRead::Whole &&
-         DecodePool(kept, seasonPool) && DecodePool(found, foundPool) &&
-         !SameRoster(seasonPool, foundPool);
+  const std::unique_ptr<PoolImage> kept = std::make_unique<PoolImage>();
+  const std::unique_ptr<PoolState> seasonPool = std::make_unique<PoolState>(),
+                                   foundPool = std::make_unique<PoolState>();
+  return ReadGeneration(files, newest, *kept) == GenerationRead::Whole &&
+         DecodePool(*kept, *seasonPool) && DecodePool(found, *foundPool) &&
+         !SameRoster(*seasonPool, *foundPool);
 }
 
 // history/ moves aside whole and an empty one takes its place.
@@ -300,9 +301,9 @@ GenerationRead ReadGeneration(FileOps& files, const StoredGeneration& generation
 }
 
 void NoteLoadedPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  loadedPool = FingerprintsOf(image);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
+  loadedPool = FingerprintsOf(*image);
 }
 
 void ForgetLoadedPool() { loadedPool.reset(); }
@@ -336,17 +337,17 @@ bool GenerationKeeping::Ready() {
   return true;
 }
 
-void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
+void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
   // So is one whose newest generation was spoilt since: that copy is never put back.
-  if (!before || !TimeLeft() || !Ready()) return;
+  if (before == nullptr || !TimeLeft() || !Ready()) return;
   std::vector<StoredGeneration>& season = *season_;
-  PoolImage newest;
   if (!season.empty() && season.back().note &&
       season.back().note->fingerprints == FingerprintsOf(*before) &&
-      ReadGeneration(files_, season.back(), newest) == GenerationRead::Whole)
+      ReadGeneration(files_, season.back(), *std::make_unique<PoolImage>()) ==
+          GenerationRead::Whole)
     return;
   kept_.replacedNotInHistory = true;
   // Nothing is compared across a setup, also one the history missed.

@@ -112,8 +112,8 @@ struct KeptGenerations {
 class GenerationKeeping {
  public:
   GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
-  // Before the commit, with the pool on disk, if there is one.
-  void KeepReplaced(const std::optional<PoolImage>& before);
+  // Before the commit, with the pool on disk, if there is one (nullptr otherwise).
+  void KeepReplaced(const PoolImage* before);
   // After the commit, with the pool now saved.
   void KeepSaved(const PoolImage& saved);
   const KeptGenerations& Kept() const { return kept_; }

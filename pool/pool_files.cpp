@@ -1,6 +1,7 @@
 #include "pool/pool_files.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "pool/file_ops.h"
@@ -59,10 +60,10 @@ LoadOutcome ReadSavedPool(FileOps& files, LockState lock, PoolState& scratch) {
   if (!FinishCommittedSave(files)) return LoadOutcome::Damaged;
   // No marker is left now, so any temporaries are from a save that never committed.
   AbandonSave(files);
-  PoolImage image;
-  const LoadOutcome read = OutcomeOf(ReadPoolFiles(files, image));
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  const LoadOutcome read = OutcomeOf(ReadPoolFiles(files, *image));
   if (read != LoadOutcome::Loaded) return read;
-  return DecodePool(image, scratch) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
+  return DecodePool(*image, scratch) ? LoadOutcome::Loaded : LoadOutcome::Damaged;
 }
 
 }  // namespace
@@ -76,11 +77,14 @@ LoadOutcome LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
       files.Find(kPoolFiles[0].name) == Presence::Absent)
     return LoadOutcome::NoPool;
   const PoolLock lock(files, LockKind::Alone, wait);
-  PoolState scratch;  // so that `loaded` changes only when all is well
-  const LoadOutcome read = ReadSavedPool(files, lock.State(), scratch);
+  // So that `loaded` changes only when all is well. Pools and their images are kept on the
+  // heap, where each reuses the room of the one before, not in stack that stays the
+  // program's once touched.
+  const std::unique_ptr<PoolState> scratch = std::make_unique<PoolState>();
+  const LoadOutcome read = ReadSavedPool(files, lock.State(), *scratch);
   if (read == LoadOutcome::Loaded) {
-    loaded = scratch;
-    NoteLoadedPool(scratch);
+    loaded = *scratch;
+    NoteLoadedPool(*scratch);
   }
   return read;
 }
@@ -94,24 +98,27 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
   // A committed earlier save is finished first: its temporaries are about to be reused.
   if (!FinishCommittedSave(files) || !AbandonSave(files)) return SaveOutcome::Failed;
   // What is replaced, for the history to keep should it not hold it yet.
-  std::optional<PoolImage> before;
-  if (keep != nullptr && ReadPoolFiles(files, before.emplace()) != PartsRead::Read) before.reset();
+  std::unique_ptr<PoolImage> before;
+  if (keep != nullptr) {
+    before = std::make_unique<PoolImage>();
+    if (ReadPoolFiles(files, *before) != PartsRead::Read) before.reset();
+  }
   if (keep != nullptr && keep->onlyOver && (!before || FingerprintsOf(*before) != *keep->onlyOver))
     return SaveOutcome::Changed;
   if (!MayReplacePoolFiles(files)) return SaveOutcome::Failed;
   std::optional<GenerationKeeping> keeping;
   if (keep != nullptr) {
     keeping.emplace(files, *keep, std::chrono::system_clock::now());
-    keeping->KeepReplaced(before);
+    keeping->KeepReplaced(before.get());
   }
-  PoolImage image;
-  EncodePool(pool, image);
-  const bool committed = WriteTemporaries(files, image) && Commit(files);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
+  const bool committed = WriteTemporaries(files, *image) && Commit(files);
   if (committed) {
     // From here the new pool is the saved pool, and the lock is still held. Should
     // putting the files in place fail now, the next load or save does it.
     FinishCommittedSave(files);
-    if (keeping) keeping->KeepSaved(image);
+    if (keeping) keeping->KeepSaved(*image);
   } else {
     AbandonSave(files);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "pool/pool_files.h"
@@ -20,10 +21,12 @@ PoolState loadedPool;
 // Each program saves once, so a few more tries than programs at once always get through.
 constexpr int kTries = 10;
 
+// Pools and their images, some 50 KB each, are kept on the heap, where each reuses the room
+// of the one before, not in stack that stays the program's once touched.
 PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
-  PoolImage image;
-  EncodePool(pool, image);
-  return FingerprintsOf(image);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
+  return FingerprintsOf(*image);
 }
 
 RunSaveOutcome OutcomeOf(SaveOutcome saved) {
@@ -63,14 +66,14 @@ class WaitLeft {
 // be read.
 SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const GenerationRequest& keep) {
   for (int tries = 0; tries < kTries; ++tries) {
-    PoolState onDisk;
+    const std::unique_ptr<PoolState> onDisk = std::make_unique<PoolState>();
     // The load notes the pool on disk as the one this save was made from, which its
     // generation names.
-    if (LoadPoolFiles(onDisk, wait.Now()) != LoadOutcome::Loaded) break;
-    const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, onDisk);
+    if (LoadPoolFiles(*onDisk, wait.Now()) != LoadOutcome::Loaded) break;
+    const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, *onDisk);
     if (!remade) break;
     GenerationRequest again = keep;
-    again.onlyOver = FingerprintsOfPool(onDisk);
+    again.onlyOver = FingerprintsOfPool(*onDisk);
     again.changes.emplace_back(kMadeAgainChange);
     if (const SaveOutcome saved = SavePoolFiles(*remade, wait.Now(), &again);
         saved != SaveOutcome::Changed)
@@ -101,10 +104,10 @@ RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const Generatio
   SaveOutcome saved = SavePoolFiles(pool, left.Now(), &request);
   if (saved == SaveOutcome::Changed) saved = SaveRemade(pool, left, *keep);
   if (saved != SaveOutcome::Changed) return {OutcomeOf(saved), {}};
-  PoolImage image;
-  EncodePool(pool, image);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
   const std::optional<std::string> folder =
-      KeepUnsavedPool(TheFileOps(), image, std::chrono::system_clock::now());
+      KeepUnsavedPool(TheFileOps(), *image, std::chrono::system_clock::now());
   if (!folder) return {RunSaveOutcome::Failed, {}};
   return {RunSaveOutcome::KeptAside, *folder};
 }
