@@ -267,15 +267,75 @@ std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
   return season;
 }
 
+namespace {
+
+// What a word names: a generation's whole name, or its number in the season.
+class GenerationWord {
+ public:
+  explicit GenerationWord(std::string_view word)
+      : word_(word),
+        number_(!word.empty() && word.size() <= 9 &&
+                        word.find_first_not_of("0123456789") == std::string_view::npos
+                    ? std::stoi(std::string(word))
+                    : -1) {}
+  bool Names(std::string_view name, const GenerationName& parsed) const {
+    return name == word_ || (number_ >= 0 && parsed.sequence == number_);
+  }
+
+ private:
+  std::string_view word_;
+  int number_;
+};
+
+}  // namespace
+
 const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
                                        std::string_view word) {
-  const bool number = !word.empty() && word.size() <= 9 &&
-                      word.find_first_not_of("0123456789") == std::string_view::npos;
-  for (const StoredGeneration& generation : season) {
-    if (generation.name == word) return &generation;
-    if (number && generation.parsed.sequence == std::stoi(std::string(word))) return &generation;
-  }
+  const GenerationWord named(word);
+  for (const StoredGeneration& generation : season)
+    if (named.Names(generation.name, generation.parsed)) return &generation;
   return nullptr;
+}
+
+std::optional<NewestFirst> NewestFirst::List(FileOps& files) {
+  NewestFirst season;
+  if (!files.ListFolder(kHistoryFolder, season.names_))
+    return files.LastError() == ENOENT ? std::optional(NewestFirst{}) : std::nullopt;
+  for (size_t name = 0; name < season.names_.size(); ++name)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(season.names_[name])) {
+      season.heap_.push_back(season.generations_.size());
+      season.generations_.push_back({*parsed, name});
+    }
+  std::make_heap(season.heap_.begin(), season.heap_.end(), [&](size_t a, size_t b) {
+    return season.generations_[a].parsed.sequence < season.generations_[b].parsed.sequence;
+  });
+  return season;
+}
+
+std::optional<StoredGeneration> NewestFirst::Next() {
+  if (heap_.empty()) return std::nullopt;
+  std::pop_heap(heap_.begin(), heap_.end(), [&](size_t a, size_t b) {
+    return generations_[a].parsed.sequence < generations_[b].parsed.sequence;
+  });
+  const size_t newest = heap_.back();
+  heap_.pop_back();
+  return Entry(generations_[newest]);
+}
+
+std::optional<StoredGeneration> NewestFirst::Named(std::string_view word) const {
+  // The oldest of those it names, as in a season in save order.
+  const GenerationWord named(word);
+  const Listed* found = nullptr;
+  for (const Listed& generation : generations_)
+    if (named.Names(names_[generation.name], generation.parsed) &&
+        (found == nullptr || generation.parsed.sequence < found->parsed.sequence))
+      found = &generation;
+  if (found == nullptr) return std::nullopt;
+  return Entry(*found);
+}
+
+StoredGeneration NewestFirst::Entry(const Listed& generation) const {
+  return {names_[generation.name], generation.parsed, std::nullopt};
 }
 
 bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image) {

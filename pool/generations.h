@@ -62,6 +62,30 @@ std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration&
 const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
                                        std::string_view word);
 
+// The season's generations newest first, taken one at a time from the folder's names, for
+// what needs only the newest few of a long season (the standings' page): they are found
+// without an entry made for every generation and all of them sorted.
+class NewestFirst {
+ public:
+  // None when history/ is there but cannot be listed; an empty season where there is none.
+  static std::optional<NewestFirst> List(FileOps& files);
+  // The next older generation, without its note; none after the oldest.
+  std::optional<StoredGeneration> Next();
+  // The generation a word names, as FindGeneration finds it, among all of the season.
+  std::optional<StoredGeneration> Named(std::string_view word) const;
+
+ private:
+  struct Listed {
+    GenerationName parsed;
+    size_t name;  // in names_
+  };
+  StoredGeneration Entry(const Listed& generation) const;
+
+  std::vector<std::string> names_;   // the folder's, as listed
+  std::vector<Listed> generations_;  // those that are generations, as listed
+  std::vector<size_t> heap_;         // of generations_ not yet taken, newest on top
+};
+
 enum class GenerationRead { Whole, Damaged };
 
 // The copy of the pool into image. Damaged when the note is unreadable, or a file is

@@ -111,6 +111,7 @@ SaveOutcome SavePoolFiles(const PoolState& pool, const LockWait& wait,
     keeping.emplace(files, *keep, std::chrono::system_clock::now());
     keeping->KeepReplaced(before.get());
   }
+  before.reset();  // its room is the new image's
   const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
   EncodePool(pool, *image);
   const bool committed = WriteTemporaries(files, *image) && Commit(files);
