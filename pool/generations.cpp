@@ -152,14 +152,21 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
   return std::nullopt;
 }
 
-// The newest generation in the season that holds these files. The notes are read from
-// the newest back, as far as the one that holds them: it is the newest itself but for a
-// pool saved meanwhile by another program.
+// The newest generation in the season that holds these files: the season's newest
+// generations in save order, then those older taken from their names. The notes are read
+// from the newest back, as far as the one that holds them: it is the newest itself but for
+// a pool saved meanwhile by another program.
 std::string GenerationHolding(FileOps& files, std::vector<StoredGeneration>& season,
-                              const PoolFingerprints& fingerprints) {
-  for (auto each = season.rbegin(); each != season.rend(); ++each) {
-    if (!each->note) each->note = ReadNoteOf(files, *each);
-    if (each->note && each->note->fingerprints == fingerprints) return each->name;
+                              NewestFirst& older, const PoolFingerprints& fingerprints) {
+  const auto holds = [&](StoredGeneration& generation) {
+    if (!generation.note) generation.note = ReadNoteOf(files, generation);
+    return generation.note && generation.note->fingerprints == fingerprints;
+  };
+  for (auto each = season.rbegin(); each != season.rend(); ++each)
+    if (holds(*each)) return each->name;
+  while (std::optional<StoredGeneration> next = older.Next()) {
+    season.insert(season.begin(), std::move(*next));
+    if (holds(season.front())) return season.front().name;
   }
   return {};
 }
@@ -236,13 +243,14 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
 
 // history/ moves aside whole and an empty one takes its place.
 std::optional<KeepProblem> StartNewSeason(FileOps& files, std::vector<StoredGeneration>& season,
-                                          SaveTime now) {
+                                          NewestFirst& older, SaveTime now) {
   if (season.empty()) return std::nullopt;
   if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
     return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
   if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
     return Failed(files, kHistoryFolder, "cannot be made");
   season.clear();
+  older = NewestFirst{};
   return std::nullopt;
 }
 
@@ -298,9 +306,15 @@ const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& seas
 }
 
 std::optional<NewestFirst> NewestFirst::List(FileOps& files) {
-  NewestFirst season;
-  if (!files.ListFolder(kHistoryFolder, season.names_))
+  std::vector<std::string> names;
+  if (!files.ListFolder(kHistoryFolder, names))
     return files.LastError() == ENOENT ? std::optional(NewestFirst{}) : std::nullopt;
+  return Of(std::move(names));
+}
+
+NewestFirst NewestFirst::Of(std::vector<std::string> names) {
+  NewestFirst season;
+  season.names_ = std::move(names);
   for (size_t name = 0; name < season.names_.size(); ++name)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(season.names_[name])) {
       season.heap_.push_back(season.generations_.size());
@@ -392,8 +406,12 @@ bool GenerationKeeping::Ready() {
   std::vector<std::string> names;
   unusable_ = HistoryReady(files_, names);
   if (unusable_) return false;
-  season_ = GenerationsNamed(names);
-  if (!season_->empty()) season_->back().note = ReadNoteOf(files_, season_->back());
+  older_ = NewestFirst::Of(std::move(names));
+  season_.emplace();
+  if (std::optional<StoredGeneration> newest = older_.Next()) {
+    newest->note = ReadNoteOf(files_, *newest);
+    season_->push_back(std::move(*newest));
+  }
   return true;
 }
 
@@ -414,7 +432,7 @@ void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   if (request_.kind != GenerationKind::Setup && !season.empty() &&
       OfAnotherSeason(files_, season.back(), *before)) {
     // Kept in the old season, it would be the one an undo there puts back.
-    unusable_ = StartNewSeason(files_, season, now_);
+    unusable_ = StartNewSeason(files_, season, older_, now_);
     if (unusable_) {
       kept_.whyReplacedNot = unusable_;
       return;
@@ -437,10 +455,10 @@ void GenerationKeeping::KeepSaved(const PoolImage& saved) {
   note.kind = request_.kind;
   note.changes = request_.changes;
   if (request_.kind == GenerationKind::Setup) {
-    kept_.whySavedNot = StartNewSeason(files_, season, now_);
+    kept_.whySavedNot = StartNewSeason(files_, season, older_, now_);
     if (kept_.whySavedNot) return;
   } else if (madeFrom) {
-    note.loaded = GenerationHolding(files_, season, *madeFrom);
+    note.loaded = GenerationHolding(files_, season, older_, *madeFrom);
   }
   kept_.whySavedNot = Keep(files_, season, now_, saved, note);
   if (!kept_.whySavedNot) kept_.saved = season.back();

@@ -69,6 +69,8 @@ class NewestFirst {
  public:
   // None when history/ is there but cannot be listed; an empty season where there is none.
   static std::optional<NewestFirst> List(FileOps& files);
+  // The same from the names of history/, listed already.
+  static NewestFirst Of(std::vector<std::string> names);
   // The next older generation, without its note; none after the oldest.
   std::optional<StoredGeneration> Next();
   // The generation a word names, as FindGeneration finds it, among all of the season.
@@ -143,7 +145,8 @@ class GenerationKeeping {
   const KeptGenerations& Kept() const { return kept_; }
 
  private:
-  // The history made ready and the season listed, once; false when that cannot be done.
+  // The history made ready and the season listed, once, its newest note read; false when
+  // that cannot be done.
   bool Ready();
   // Whether keeping may still begin, by the request's deadline.
   bool TimeLeft();
@@ -151,7 +154,10 @@ class GenerationKeeping {
   FileOps& files_;
   const GenerationRequest& request_;
   SaveTime now_;
+  // The season as far as it was needed: its newest generations in save order, and those
+  // older still to be taken from their names. Most saves need the newest alone.
   std::optional<std::vector<StoredGeneration>> season_;
+  NewestFirst older_;
   std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
   KeptGenerations kept_;
 };
