@@ -320,17 +320,13 @@ NewestFirst NewestFirst::Of(std::vector<std::string> names) {
       season.heap_.push_back(season.generations_.size());
       season.generations_.push_back({*parsed, name});
     }
-  std::make_heap(season.heap_.begin(), season.heap_.end(), [&](size_t a, size_t b) {
-    return season.generations_[a].parsed.sequence < season.generations_[b].parsed.sequence;
-  });
+  std::make_heap(season.heap_.begin(), season.heap_.end(), season.Older());
   return season;
 }
 
 std::optional<StoredGeneration> NewestFirst::Next() {
   if (heap_.empty()) return std::nullopt;
-  std::pop_heap(heap_.begin(), heap_.end(), [&](size_t a, size_t b) {
-    return generations_[a].parsed.sequence < generations_[b].parsed.sequence;
-  });
+  std::pop_heap(heap_.begin(), heap_.end(), Older());
   const size_t newest = heap_.back();
   heap_.pop_back();
   return Entry(generations_[newest]);

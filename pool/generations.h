@@ -63,8 +63,8 @@ const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& seas
                                        std::string_view word);
 
 // The season's generations newest first, taken one at a time from the folder's names, for
-// what needs only the newest few of a long season (the standings' page): they are found
-// without an entry made for every generation and all of them sorted.
+// what needs only the newest few of a long season (a save's keeping, the standings' page):
+// they are found without an entry made for every generation and all of them sorted.
 class NewestFirst {
  public:
   // None when history/ is there but cannot be listed; an empty season where there is none.
@@ -82,6 +82,12 @@ class NewestFirst {
     size_t name;  // in names_
   };
   StoredGeneration Entry(const Listed& generation) const;
+  // The order of the heap, by number: whether the first of generations_ is the older.
+  auto Older() const {
+    return [this](size_t a, size_t b) {
+      return generations_[a].parsed.sequence < generations_[b].parsed.sequence;
+    };
+  }
 
   std::vector<std::string> names_;   // the folder's, as listed
   std::vector<Listed> generations_;  // those that are generations, as listed
