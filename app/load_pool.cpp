@@ -7,10 +7,10 @@
 #include "season/run_pool_save.h"
 
 void LoadPool() {
-  PoolState loaded;
-  const std::optional<PoolFingerprints> read = LoadPoolShowingProblems(loaded);
+  // The load changes the pool it is given only when the whole pool was read, so it is
+  // given thePool itself, without a copy of some 50 KB in between.
+  const std::optional<PoolFingerprints> read = LoadPoolShowingProblems(thePool);
   if (!read) return;
-  thePool = loaded;
-  KeepPoolAsLoaded(loaded, *read);
+  KeepPoolAsLoaded(thePool, *read);
   NotePoolInMemory();
 }

@@ -116,7 +116,8 @@ spooled=$(cat "$work/cups/jobs/"[0-9]* | wc -c)
 
 read -r plain_peak plain_anon plain_file plain_objects <<<"$plain_kb"
 echo "(f) peak memory (VmHWM), read at the last screen of each (resident then: own + mapped"
-echo "    files; shared objects mapped), against plain ncursesw at its screen (target within 1.25)"
+echo "    files; shared objects mapped), against plain ncursesw at its screen (target within 1.25"
+echo "    at the menu, 1.2 over the evening)"
 printf '    plain ncursesw, one screen:     %6d kB (%d + %d; %d objects)\n' \
   "$plain_peak" "$plain_anon" "$plain_file" "$plain_objects"
 show() {  # show <what> <peak anon file objects> [what was printed]

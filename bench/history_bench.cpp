@@ -1,9 +1,15 @@
 // Measures what the history costs on the largest pool (30 people with 20 picks each, 600
-// players), in scratch folders on the file system of the temporary directory:
-//   - a save that keeps its generation against a save that keeps none, taken in turns
-//     (target: within 2x; the copies are synced to the disk like the pool files);
-//   - `pucktally-history list` over a season of 100 generations, run as a command,
-//     beside the time to read those 400 files once in this process (target: under 100 ms).
+// players), on seasons of 10, 1000 and 5000 generations that it builds itself in scratch
+// folders on the file system of the temporary directory:
+//   - a save with its generation on each season, counted through the file calls: the
+//     files and folders it opens and the bytes it reads (target: the same on every season,
+//     apart from the one listing of history/, whose names grow with it);
+//   - saves with and without their generation on the shortest and the longest season, in
+//     turns, each synced to the disk as the program syncs it (target: within 2x at 5000);
+//   - `pucktally-history list` run as a command on each season: the time and the peak
+//     memory (target at 5000: under 1 s and under 20 MB);
+//   - `pucktally-history show` of a generation in the middle of the longest season,
+//     counted: the generations whose files it read (target: that one and the one before).
 // Usage: history_bench <pucktally-history>
 
 #include <fcntl.h>
@@ -16,13 +22,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/counted_file_ops.h"
+#include "bench/largest_season.h"
+#include "history/run_history.h"
 #include "season/generations.h"
-#include "pool/player_lookup.h"
-#include "pool/player_points.h"
 #include "store/pool_files.h"
 #include "pool/pool_state.h"
 #include "season/season_save.h"
@@ -34,9 +42,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kSaves = 30;         // of each kind
-constexpr int kGenerations = 100;  // in the listed season
-constexpr int kLists = 15;
+constexpr int kSeasons[] = {10, 1000, 5000};
+constexpr int kSaves = 30;  // of each kind
+constexpr int kLists = 5;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -47,87 +55,73 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Every person picks 20 players of his own; all seven categories count.
-void MakeLargestPool() {
-  thePool = PoolState{};
-  thePool.personCount = kMaxPersons;
-  thePool.picksPerPerson = kMaxPicks;
-  thePool.playerCount = kMaxPlayers;
-  for (StatCategory category : kStorageOrder) {
-    thePool.rules.enabled[category] = true;
-    thePool.rules.weight[category] = static_cast<int16_t>(static_cast<int>(category) + 1);
-  }
-  for (int number = 1; number <= kMaxPlayers; ++number) {
-    PlayerRecord& player = thePool.players[number];
-    player.name = "Player " + std::to_string(number);
-    player.team = static_cast<int16_t>((number - 1) / (kMaxPlayers / kTeamCount) + 1);
-    player.active = true;
-  }
-  for (int i = 1; i <= kMaxPersons; ++i) {
-    thePool.persons[i].name = "Person " + std::to_string(i);
-    for (int j = 1; j <= kMaxPicks; ++j) {
-      const PlayerRecord& player = thePool.players[(i - 1) * kMaxPicks + j];
-      thePool.persons[i].picks[j] = player.name;
-      thePool.persons[i].pickTeams[j] = player.team;
-    }
-  }
+struct Season {
+  int generations;
+  fs::path folder;
+};
+
+// One save with its generation through counted calls, in the season's folder; the pool
+// saved is one update on from the newest generation, which the save was made from.
+void CountOneSave(const Season& season, int round) {
+  fs::current_path(season.folder);
+  UpdateLargestPool(100000 + round);
+  CountedFileOps counted;
+  counted.syncs = false;
+  UseFileOps(counted);
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  KeptGenerations kept;
+  const SaveOutcome saved = SavePoolFiles(thePool, {}, &update, &kept);
+  UseFileOps(RealFileOps());
+  if (saved != SaveOutcome::Saved || !kept.saved || kept.replacedNotInHistory)
+    throw std::runtime_error("the save did not keep its generation");
+  std::printf("     %5d generations: %3zu opened, %7llu bytes read, %d listing%s\n",
+              season.generations, counted.opened.size(),
+              static_cast<unsigned long long>(counted.bytesRead), counted.listings,
+              counted.listings == 1 ? "" : "s");
 }
 
-// One update's worth of events for every player.
-void Update(int round) {
-  for (int number = 1; number <= kMaxPlayers; ++number) {
-    PlayerRecord& player = thePool.players[number];
-    AddToCount(player, StatCategory::Goals, static_cast<int16_t>((number + round) % 3));
-    AddToCount(player, StatCategory::Assists, static_cast<int16_t>((number * round) % 4));
-    RecomputePlayerPoints(player, thePool.rules);
-  }
-  ComputePersonTotals(thePool);
-}
-
-fs::path ScratchFolder(const char* what) {
-  std::string pattern =
-      (fs::temp_directory_path() / ("pucktally-bench-" + std::string(what) + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) std::exit(1);
-  return pattern;
-}
-
-void CompareSaves() {
-  const fs::path plain = ScratchFolder("plain"), kept = ScratchFolder("kept");
+void CompareSaves(const Season& season) {
+  // The season's pool loaded, as the program that saves it loads it first.
+  fs::current_path(season.folder);
+  if (LoadPoolFiles(thePool, {}) != LoadOutcome::Loaded) std::exit(1);
+  const fs::path plain = ScratchFolder("plain");
   GenerationRequest update;
   update.kind = GenerationKind::Update;
   std::vector<double> without, with;
   for (int round = 1; round <= kSaves; ++round) {
-    Update(round);
+    UpdateLargestPool(200000 + round);
     fs::current_path(plain);
     Clock::time_point start = Clock::now();
     if (SavePoolFiles(thePool, {}).outcome != SaveOutcome::Saved) std::exit(1);
     without.push_back(MsSince(start));
-    fs::current_path(kept);
+    fs::current_path(season.folder);
     start = Clock::now();
     if (SaveWithGeneration(thePool, {}, update).saved.outcome != SaveOutcome::Saved) std::exit(1);
     with.push_back(MsSince(start));
   }
-  const double ratio = Median(with) / Median(without);
-  std::printf("(i) a save of the largest pool, %d of each taken in turns (median, fastest)\n",
-              kSaves);
+  std::printf("(i) a save, %d of each taken in turns, with %d generations (median, fastest)\n",
+              kSaves, season.generations);
   std::printf("     without its generation: %7.2f ms (%.2f)\n", Median(without),
               *std::min_element(without.begin(), without.end()));
   std::printf("     with its generation:    %7.2f ms (%.2f)  ratio %.2f (target within 2)\n",
-              Median(with), *std::min_element(with.begin(), with.end()), ratio);
+              Median(with), *std::min_element(with.begin(), with.end()),
+              Median(with) / Median(without));
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(plain);
-  fs::remove_all(kept);
 }
 
-double RunList(const std::string& command, const fs::path& folder) {
-  const std::string directory = folder.string();
-  const char* argv[] = {command.c_str(), "-C", directory.c_str(), "list", nullptr};
+// One run of the command on the season, from the spawn to the end of the wait.
+double RunCommand(const std::vector<std::string>& words) {
+  std::vector<const char*> argv;
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   const Clock::time_point start = Clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, command.c_str(), &actions, nullptr, const_cast<char**>(argv), environ) !=
+  if (posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ) !=
       0)
     std::exit(1);
   int status = 0;
@@ -138,46 +132,72 @@ double RunList(const std::string& command, const fs::path& folder) {
   return ms;
 }
 
-// Each of the season's pool files read whole, once.
-double ReadEveryFileOnce(const fs::path& folder, size_t& bytes) {
-  const Clock::time_point start = Clock::now();
-  std::vector<char> buffer(64 * 1024);
-  bytes = 0;
-  for (const auto& generation : fs::directory_iterator(folder / kHistoryFolder))
-    for (const char* part : {"PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX"}) {
-      std::ifstream file(generation.path() / part, std::ios::binary);
-      while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount())
-        bytes += static_cast<size_t>(file.gcount());
-    }
-  return MsSince(start);
+// The peak resident memory of a run in kB, as time(1) reads it. Not as this process would:
+// a child spawned from here counts this process's memory, which it shares until its exec.
+long PeakKb(const std::vector<std::string>& words) {
+  const fs::path report = ScratchFolder("peak") / "peak";
+  std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report.string()};
+  timed.insert(timed.end(), words.begin(), words.end());
+  RunCommand(timed);
+  long kb = -1;
+  if (FILE* file = std::fopen(report.c_str(), "r")) {
+    if (std::fscanf(file, "%ld", &kb) != 1) kb = -1;
+    std::fclose(file);
+  }
+  fs::remove_all(report.parent_path());
+  return kb;
 }
 
-void TimeTheList(const std::string& command) {
-  const fs::path season = ScratchFolder("season");
-  fs::current_path(season);
-  MakeLargestPool();
-  GenerationRequest request;
-  request.kind = GenerationKind::Setup;
-  for (int round = 1; round <= kGenerations; ++round) {
-    if (SaveWithGeneration(thePool, {}, request).saved.outcome != SaveOutcome::Saved) std::exit(1);
-    request.kind = GenerationKind::Update;
-    Update(round);
-  }
-  std::vector<double> lists, reads;
-  size_t bytes = 0;
-  for (int run = 0; run < kLists; ++run) {
-    lists.push_back(RunList(command, season));
-    reads.push_back(ReadEveryFileOnce(season, bytes));
-  }
-  std::printf(
-      "(j) pucktally-history list, a season of %d generations of the largest pool "
-      "(median of %d)\n",
-      kGenerations, kLists);
-  std::printf("     the command, start to end:   %7.2f ms (target under 100)\n", Median(lists));
-  std::printf("     reading its %d files once:  %7.2f ms (%zu bytes, in this process)\n",
-              4 * kGenerations, Median(reads), bytes);
+void TimeTheList(const std::string& command, const Season& season) {
+  const std::vector<std::string> list = {command, "-C", season.folder.string(), "list"};
+  std::vector<double> ms;
+  for (int run = 0; run < kLists; ++run) ms.push_back(RunCommand(list));
+  std::printf("     %5d generations: %8.2f ms, peak %6ld kB\n", season.generations, Median(ms),
+              PeakKb(list));
+}
+
+// The generations of the season whose files a call opened.
+std::set<std::string> GenerationsRead(const std::vector<std::string>& opened) {
+  std::set<std::string> read;
+  const std::string history = std::string(kHistoryFolder) + "/";
+  for (const std::string& name : opened)
+    if (name.starts_with(history) && name.find('/', history.size()) != std::string::npos &&
+        !name.ends_with("/"))
+      read.insert(name.substr(history.size(), name.find('/', history.size()) - history.size()));
+  return read;
+}
+
+// show of the generation in the middle, run in this process through counted calls.
+void CountTheShow(const Season& season) {
+  const int shown = season.generations / 2;
+  CountedFileOps counted;
+  UseFileOps(counted);
+  HistoryRequest request;
+  request.verb = HistoryVerb::Show;
+  request.directory = season.folder.string();
+  request.operands = {std::to_string(shown)};
+  std::fflush(stdout);
+  const int out = dup(STDOUT_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  const int status = RunHistory(request);
+  std::fflush(stdout);
+  dup2(out, STDOUT_FILENO);
+  close(null);
+  close(out);
+  UseFileOps(RealFileOps());
   fs::current_path(fs::temp_directory_path());
-  fs::remove_all(season);
+  if (status != kHistoryDone) throw std::runtime_error("show did not run to its end");
+  std::printf("(k) pucktally-history show %d of %d generations, counted\n", shown,
+              season.generations);
+  std::printf("     generations read: %zu (", GenerationsRead(counted.opened).size());
+  const char* separator = "";
+  for (const std::string& name : GenerationsRead(counted.opened)) {
+    std::printf("%s%s", separator, name.c_str());
+    separator = ", ";
+  }
+  std::printf("); %zu opened, %llu bytes read (target: %d and %d alone)\n", counted.opened.size(),
+              static_cast<unsigned long long>(counted.bytesRead), shown - 1, shown);
 }
 
 }  // namespace
@@ -189,8 +209,27 @@ int main(int argc, char** argv) {
   }
   const std::string command = fs::absolute(argv[1]).string();
   std::printf("History on the largest pool, in %s\n", fs::temp_directory_path().c_str());
-  MakeLargestPool();
-  CompareSaves();
-  TimeTheList(command);
+  std::vector<Season> seasons;
+  std::printf("(i) a save with its generation, counted through the file calls (one on each)\n");
+  for (int generations : kSeasons) {
+    Season& season =
+        seasons.emplace_back(generations, ScratchFolder("season-" + std::to_string(generations)));
+    BuildLargestSeason(season.folder, generations);
+    NoteLoadedPool(thePool);  // as the program that loaded the newest saves
+    CountOneSave(season, generations);
+    ++season.generations;
+  }
+  // On the shortest too: what the season's length adds, the rest being the syncs.
+  for (Season* season : {&seasons.front(), &seasons.back()}) {
+    CompareSaves(*season);
+    season->generations += kSaves;
+  }
+  std::printf("(j) pucktally-history list, run as a command (median of %d; the most memory)\n",
+              kLists);
+  for (const Season& season : seasons) TimeTheList(command, season);
+  std::printf("     (target at 5000: under 1000 ms and under 20480 kB)\n");
+  CountTheShow(seasons.back());
+  fs::current_path(fs::temp_directory_path());
+  for (const Season& season : seasons) fs::remove_all(season.folder);
   return 0;
 }

@@ -1,5 +1,11 @@
 #include "history/run_history.h"
 
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,8 +65,8 @@ std::string LoadLivePool(PoolState& pool, PoolFingerprints& live) {
   return ReadFailureText(read.error);
 }
 
-std::optional<Season> SeasonOrComplaint(int& status) {
-  std::optional<Season> season = ReadSeason();
+std::optional<Season> SeasonOrComplaint(SeasonNotes notes, int& status) {
+  std::optional<Season> season = ReadSeason(notes);
   if (!season)
     status = Complain("the history of this pool cannot be read (history/)", kHistoryNoUsablePool);
   return season;
@@ -106,14 +112,14 @@ ListLayout LayoutOf(const HistoryRequest& request) {
 // When the live pool is not the season's newest generation, a line that says so, and what
 // keeps a save from keeping it when a try of what a save would do tells.
 std::string NotKeptLine(const Season& season) {
-  PoolState live;
-  const PoolRead read = ReadPoolWithoutWriting(live);
+  const std::unique_ptr<PoolState> live = std::make_unique<PoolState>();
+  const PoolRead read = ReadPoolWithoutWriting(*live);
   if (read.outcome != ReadOutcome::Read) return {};
   const SeasonEntry& newest = season.back();
-  if (IsWhole(newest.generation, read.fingerprints)) return {};
+  if (IsWhole(newest, read.fingerprints)) return {};
   const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
   return "The pool on disk is not kept in the history: nothing was kept since generation " +
-         std::to_string(newest.generation.parsed.sequence) + " (" + SavedAt(newest) + ")" +
+         std::to_string(newest.parsed.sequence) + " (" + SavedAt(newest) + ")" +
          (problem ? "; a save cannot keep it now: " + SafeText(problem->Text()) + ".\n"
                   : "; the next save keeps it first.\n");
 }
@@ -126,85 +132,97 @@ void SayKeptAside() {
 
 int List(const HistoryRequest& request) {
   int status = kHistoryDone;
-  const std::optional<Season> season = SeasonOrComplaint(status);
+  const std::optional<Season> season = SeasonOrComplaint(SeasonNotes::Every, status);
   if (!season) return status;
   if (season->empty()) {
-    PoolState pool;
-    if (ReadPoolWithoutWriting(pool).outcome == ReadOutcome::NoPool)
+    const std::unique_ptr<PoolState> pool = std::make_unique<PoolState>();
+    if (ReadPoolWithoutWriting(*pool).outcome == ReadOutcome::NoPool)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
     const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
     Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
                       SafeText(problem->Text()) + ".\n"
                 : "No generation is kept here yet: the next save of the pool keeps the first.\n");
   } else {
-    Say(SeasonList(*season, LayoutOf(request)));
+    PoolsInSeasonOrder pools(*season);
+    Say(SeasonList(*season, LayoutOf(request), std::ref(pools)));
     Say(NotKeptLine(*season));
   }
   SayKeptAside();
   return kHistoryDone;
 }
 
-// The generation a word names, whole; nullptr after the complaint.
-const SeasonEntry* WholeGeneration(const Season& season, std::string_view word, int& status) {
-  const SeasonEntry* entry = FindGeneration(season, word);
+// The generation a word names, its note and its pool read, whole; nullptr after the
+// complaint.
+SeasonEntry* WholeGeneration(Season& season, std::string_view word, PoolState& pool, int& status) {
+  SeasonEntry* entry = FindEntry(season, word);
   if (entry == nullptr) {
     status = Complain("unknown generation '" + std::string(word) + "' (see pucktally-history list)",
                       kHistoryBadWords);
     return nullptr;
   }
-  if (!entry->pool) {
-    status = Complain(DamagedGenerationMessage(entry->generation.name), kHistoryNoUsablePool);
+  ReadNoteInto(*entry);
+  if (!ReadPoolOf(*entry, pool)) {
+    status = Complain(DamagedGenerationMessage(entry->name), kHistoryNoUsablePool);
     return nullptr;
   }
   return entry;
 }
 
+// Of the season only the generation shown and the one before it are read.
 int Show(const HistoryRequest& request) {
   int status = kHistoryDone;
-  const std::optional<Season> season = SeasonOrComplaint(status);
+  std::optional<Season> season = SeasonOrComplaint(SeasonNotes::None, status);
   if (!season) return status;
   if (season->empty()) return Complain("no generation is kept here yet", kHistoryNoUsablePool);
-  const std::string word =
-      request.operands.empty() ? season->back().generation.name : request.operands[0];
-  const SeasonEntry* entry = WholeGeneration(*season, word, status);
+  const std::string word = request.operands.empty() ? season->back().name : request.operands[0];
+  const std::unique_ptr<PoolState> pool = std::make_unique<PoolState>(),
+                                   before = std::make_unique<PoolState>();
+  SeasonEntry* entry = WholeGeneration(*season, word, *pool, status);
   if (entry == nullptr) return status;
-  Say(GenerationDetail(*season, *entry));
+  bool beforeWhole = false;
+  if (entry != &season->front()) {
+    SeasonEntry& earlier = entry[-1];
+    ReadNoteInto(earlier);
+    beforeWhole = ReadPoolOf(earlier, *before);
+  }
+  Say(GenerationDetail(*season, *entry, *pool, beforeWhole ? before.get() : nullptr));
   return kHistoryDone;
 }
 
 // undo and restore: the pool of a generation becomes the live pool again.
 int PutBack(const HistoryRequest& request) {
-  PoolState pool;
+  PoolState livePool;
   PoolFingerprints live;
-  if (const std::string problem = LoadLivePool(pool, live); !problem.empty())
+  if (const std::string problem = LoadLivePool(livePool, live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
   int status = kHistoryDone;
-  const std::optional<Season> season = SeasonOrComplaint(status);
+  std::optional<Season> season = SeasonOrComplaint(SeasonNotes::None, status);
   if (!season) return status;
   const bool undo = request.verb == HistoryVerb::Undo;
   std::string word;
   if (undo) {
     // A live pool the history does not end with is the newest: it is kept as found first.
-    const bool liveIsNewest = !season->empty() && season->back().generation.note &&
-                              season->back().generation.note->fingerprints == live;
+    if (!season->empty()) ReadNoteInto(season->back());
+    const bool liveIsNewest =
+        !season->empty() && season->back().note && season->back().note->fingerprints == live;
     const size_t back = liveIsNewest ? 2 : 1;
     if (season->size() < back)
       return Complain("nothing to undo: no earlier generation in this season",
                       kHistoryNoUsablePool);
-    word = (*season)[season->size() - back].generation.name;
+    word = (*season)[season->size() - back].name;
   } else {
     word = request.operands[0];
   }
-  const SeasonEntry* entry = WholeGeneration(*season, word, status);
+  const std::unique_ptr<PoolState> pool = std::make_unique<PoolState>();
+  const SeasonEntry* entry = WholeGeneration(*season, word, *pool, status);
   if (entry == nullptr) return status;
-  const std::string which =
-      std::to_string(entry->generation.parsed.sequence) + ", " + entry->generation.name + " (" +
-      SafeText(KindWordOf(*entry->generation.note)) + " of " + SavedAt(*entry) + ")";
-  if (entry->generation.note->fingerprints == live) {
+  const std::string which = std::to_string(entry->parsed.sequence) + ", " + entry->name + " (" +
+                            SafeText(KindWordOf(*entry->note)) + " of " + SavedAt(*entry) + ")";
+  if (entry->note->fingerprints == live) {
     Say("The pool is already generation " + which + ": nothing changed.\n");
     return kHistoryDone;
   }
-  return SaveAndSay(*entry->pool, undo ? GenerationKind::Undo : GenerationKind::Restore,
+  return SaveAndSay(*pool, undo ? GenerationKind::Undo : GenerationKind::Restore,
                     {"put back generation " + which}, live);
 }
 

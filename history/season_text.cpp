@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "history/pool_changes.h"
@@ -64,25 +66,24 @@ std::string Signed(int number) {
 
 std::string NumberOf(const SeasonEntry& entry) {
   char number[16];
-  std::snprintf(number, sizeof number, "%4d", entry.generation.parsed.sequence);
+  std::snprintf(number, sizeof number, "%4d", entry.parsed.sequence);
   return number;
 }
 
 std::string KindOf(const SeasonEntry& entry) {
-  return entry.generation.note ? SafeText(KindWordOf(*entry.generation.note)) : "?";
+  return entry.note ? SafeText(KindWordOf(*entry.note)) : "?";
 }
 
 // A generation saved by a program that had loaded another than the one before it: the
 // two lines of work are both in the history, the later one on top.
 std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
   const SeasonEntry* before = EntryBefore(season, entry);
-  const std::optional<GenerationNote>& note = entry.generation.note;
-  if (before == nullptr || !note || note->loaded.empty() || note->loaded == before->generation.name)
-    return {};
+  const std::optional<GenerationNote>& note = entry.note;
+  if (before == nullptr || !note || note->loaded.empty() || note->loaded == before->name) return {};
   const SeasonEntry* loaded = FindGeneration(season, note->loaded);
   return " [made from " +
-         (loaded ? std::to_string(loaded->generation.parsed.sequence) : SafeText(note->loaded)) +
-         ", not " + std::to_string(before->generation.parsed.sequence) + "]";
+         (loaded ? std::to_string(loaded->parsed.sequence) : SafeText(note->loaded)) + ", not " +
+         std::to_string(before->parsed.sequence) + "]";
 }
 
 std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
@@ -133,19 +134,21 @@ struct LineEnd {
   std::string marks;
 };
 
-LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
+// `pool` is the entry's, nullptr when it is damaged; `before` that of the one before it,
+// nullptr when it is damaged too.
+LineEnd EndOfLine(const Season& season, const SeasonEntry& entry, const PoolState* pool,
+                  const PoolState* before) {
   LineEnd end;
-  const SeasonEntry* before = EntryBefore(season, entry);
-  if (!entry.pool) {
+  if (pool == nullptr) {
     end.summary = "DAMAGED: " + std::string(kDamagedGenerationWhy);
   } else {
-    if (before == nullptr)
+    if (EntryBefore(season, entry) == nullptr)
       end.summary = "start of the season";
-    else if (before->pool)
-      end.summary = ChangeSummary(ChangesBetween(*before->pool, *entry.pool));
+    else if (before != nullptr)
+      end.summary = ChangeSummary(ChangesBetween(*before, *pool));
     else
       end.summary = "after a damaged generation";
-    const LeaderList leaders = BuildLeaderList(*entry.pool);
+    const LeaderList leaders = BuildLeaderList(*pool);
     const LeaderEntry& leader = leaders.entries[1];
     end.leader =
         "; leader " + Utf8FromCp437(leader.name.Text()) + " " + std::to_string(leader.points);
@@ -156,14 +159,22 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry) {
 
 }  // namespace
 
-std::string SeasonList(const Season& season, ListLayout layout) {
+std::string SeasonList(const Season& season, ListLayout layout, const PoolReader& readPool) {
   std::string text;
+  // The pools of this generation and of the one before, some 50 KB each: two places on the
+  // heap that every line reuses.
+  std::unique_ptr<PoolState> pool = std::make_unique<PoolState>(),
+                             before = std::make_unique<PoolState>();
+  bool beforeWhole = false;
   for (const SeasonEntry& entry : season) {
-    const LineEnd end = EndOfLine(season, entry);
+    const bool whole = readPool(entry, *pool);
+    const LineEnd end = EndOfLine(season, entry, whole ? pool.get() : nullptr,
+                                  beforeWhole ? before.get() : nullptr);
+    std::swap(pool, before);
+    beforeWhole = whole;
     if (layout == ListLayout::Whole) {
-      text += NumberOf(entry) + "  " + entry.generation.name + "  " +
-              PaddedUtf8(SavedAt(entry), 19) + "  " + PaddedUtf8(KindOf(entry), 11) + end.summary +
-              end.leader + end.marks + "\n";
+      text += NumberOf(entry) + "  " + entry.name + "  " + PaddedUtf8(SavedAt(entry), 19) + "  " +
+              PaddedUtf8(KindOf(entry), 11) + end.summary + end.leader + end.marks + "\n";
       continue;
     }
     // A kind of a later build may have a longer word: a blank still follows it.
@@ -175,23 +186,24 @@ std::string SeasonList(const Season& season, ListLayout layout) {
   return text;
 }
 
-std::string GenerationDetail(const Season& season, const SeasonEntry& entry) {
-  std::string text = "Generation " + std::to_string(entry.generation.parsed.sequence) + ", " +
-                     entry.generation.name + ": " + KindOf(entry) + " of " + SavedAt(entry) +
-                     MadeFromMark(season, entry) + "\n";
-  if (entry.generation.note)
-    for (const std::string& change : entry.generation.note->changes)
+std::string GenerationDetail(const Season& season, const SeasonEntry& entry, const PoolState& pool,
+                             const PoolState* beforePool) {
+  std::string text = "Generation " + std::to_string(entry.parsed.sequence) + ", " + entry.name +
+                     ": " + KindOf(entry) + " of " + SavedAt(entry) + MadeFromMark(season, entry) +
+                     "\n";
+  if (entry.note)
+    for (const std::string& change : entry.note->changes)
       text += "Recorded: " + SafeText(change) + "\n";
   const SeasonEntry* before = EntryBefore(season, entry);
-  const PoolState& after = *entry.pool;
-  const PoolState& start = before && before->pool ? *before->pool : after;
+  const PoolState& after = pool;
+  const PoolState& start = before && beforePool ? *beforePool : after;
   if (before == nullptr)
     text += "The start of the season.\n";
-  else if (!before->pool)
+  else if (!beforePool)
     text += "The generation before it is damaged; compared with itself.\n";
   else
-    text += "Since " + std::to_string(before->generation.parsed.sequence) + ", " +
-            before->generation.name + " (" + SavedAt(*before) + "):\n";
+    text += "Since " + std::to_string(before->parsed.sequence) + ", " + before->name + " (" +
+            SavedAt(*before) + "):\n";
   const PoolChanges changes = ChangesBetween(start, after);
   if (!changes.comparable) return text + "Not a pool of the same season: nothing to compare.\n";
   return text + PlayerLines(after, changes) +

@@ -17,10 +17,15 @@ inline constexpr size_t kTerminalColumns = 80;
 
 // One line per generation, oldest first: its number and name, when it was saved, its
 // kind, what changed since the one before, the leader with his total, and the marks of a
-// damaged generation and of one saved by a program that had loaded an older one.
-std::string SeasonList(const Season& season, ListLayout layout);
+// damaged generation and of one saved by a program that had loaded an older one. Each
+// generation's pool is read once, in season order, and only it and the one before are
+// held: a line needs no more.
+std::string SeasonList(const Season& season, ListLayout layout, const PoolReader& readPool);
 
-// What the generation changed since the one before it: each player whose counts changed,
-// with the change per category and in points, the teams eliminated or put back, what the
-// note recorded, and each person's total and rank before and after.
-std::string GenerationDetail(const Season& season, const SeasonEntry& entry);
+// What the generation, whose pool is `pool`, changed since the one before it: each player
+// whose counts changed, with the change per category and in points, the teams eliminated
+// or put back, what the note recorded, and each person's total and rank before and after.
+// `before` is the pool of the generation before it; nullptr where there is none or it is
+// damaged.
+std::string GenerationDetail(const Season& season, const SeasonEntry& entry, const PoolState& pool,
+                             const PoolState* before);

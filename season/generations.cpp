@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -156,26 +157,22 @@ std::optional<KeepProblem> HistoryReady(FileOps& files, std::vector<std::string>
   return Failed(files, kHistoryFolder, "cannot be opened");
 }
 
-// The season's generations among the names, newest first, their notes not read.
-std::vector<StoredGeneration> NewestFirst(const std::vector<std::string>& names) {
-  std::vector<StoredGeneration> generations;
+// The generations among the names of a folder, in save order, without their notes.
+std::vector<StoredGeneration> GenerationsNamed(const std::vector<std::string>& names) {
+  std::vector<StoredGeneration> season;
   for (const std::string& name : names)
     if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      generations.push_back({name, *parsed, std::nullopt});
-  std::sort(generations.begin(), generations.end(),
-            [](const auto& a, const auto& b) { return a.parsed.sequence > b.parsed.sequence; });
-  return generations;
+      season.push_back({name, *parsed, std::nullopt});
+  std::sort(season.begin(), season.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return season;
 }
 
 // The season's newest generation among the names, with its note; none in an empty season.
 // Only its name is compared with the others', so that a save reads no more of a long
 // season than of a short one.
 std::optional<StoredGeneration> NewestOf(FileOps& files, const std::vector<std::string>& names) {
-  std::optional<StoredGeneration> newest;
-  for (const std::string& name : names)
-    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      if (!newest || parsed->sequence > newest->parsed.sequence)
-        newest = StoredGeneration{name, *parsed, std::nullopt};
+  std::optional<StoredGeneration> newest = NewestFirst::Of(names).Next();
   if (newest) newest->note = ReadNoteOf(files, *newest);
   return newest;
 }
@@ -188,10 +185,11 @@ std::string GenerationHolding(FileOps& files, const std::optional<StoredGenerati
                               const PoolFingerprints& fingerprints) {
   if (!newest) return {};
   if (IsWhole(*newest, fingerprints)) return newest->name;
-  for (const StoredGeneration& each : NewestFirst(listed)) {
-    if (each.name == newest->name) continue;
-    const std::optional<GenerationNote> note = ReadNoteOf(files, each);
-    if (note && note->fingerprints == fingerprints) return each.name;
+  NewestFirst older = NewestFirst::Of(listed);
+  while (const std::optional<StoredGeneration> each = older.Next()) {
+    if (each->name == newest->name) continue;
+    const std::optional<GenerationNote> note = ReadNoteOf(files, *each);
+    if (note && note->fingerprints == fingerprints) return each->name;
   }
   return {};
 }
@@ -224,11 +222,13 @@ GenerationNote FoundNote() {
 // program stopped), or another season's files copied in. Where either cannot be read,
 // nothing says so.
 bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolImage& found) {
-  PoolImage kept;
-  PoolState seasonPool, foundPool;
-  return ReadGeneration(files, newest, kept) == GenerationRead::Whole &&
-         DecodePool(kept, seasonPool) && DecodePool(found, foundPool) &&
-         !SameSeason(seasonPool, foundPool);
+  // Some 50 KB each, on the heap rather than in stack that stays the program's once touched.
+  const std::unique_ptr<PoolImage> kept = std::make_unique<PoolImage>();
+  const std::unique_ptr<PoolState> seasonPool = std::make_unique<PoolState>(),
+                                   foundPool = std::make_unique<PoolState>();
+  return ReadGeneration(files, newest, *kept) == GenerationRead::Whole &&
+         DecodePool(*kept, *seasonPool) && DecodePool(found, *foundPool) &&
+         !SameSeason(*seasonPool, *foundPool);
 }
 
 // history/ moves aside whole and an empty one takes its place.
@@ -247,16 +247,11 @@ std::optional<KeepProblem> StartNewSeason(FileOps& files, std::optional<StoredGe
 }  // namespace
 
 std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
-  std::vector<StoredGeneration> season;
   std::vector<std::string> names;
   if (!files.ListFolder(kHistoryFolder, names))
-    return files.LastError() == ENOENT ? std::optional(season) : std::nullopt;
-  for (const std::string& name : names)
-    if (const std::optional<GenerationName> parsed = ParseGenerationName(name))
-      season.push_back({name, *parsed, std::nullopt});
-  std::sort(season.begin(), season.end(),
-            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
-  return season;
+    return files.LastError() == ENOENT ? std::optional(std::vector<StoredGeneration>{})
+                                       : std::nullopt;
+  return GenerationsNamed(names);
 }
 
 std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
@@ -270,15 +265,77 @@ std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files) {
   return season;
 }
 
+namespace {
+
+// What a word names: a generation's whole name, or its number in the season.
+class GenerationWord {
+ public:
+  explicit GenerationWord(std::string_view word)
+      : word_(word),
+        number_(!word.empty() && word.size() <= 9 &&
+                        word.find_first_not_of("0123456789") == std::string_view::npos
+                    ? std::stoi(std::string(word))
+                    : -1) {}
+  bool Names(std::string_view name, const GenerationName& parsed) const {
+    return name == word_ || (number_ >= 0 && parsed.sequence == number_);
+  }
+
+ private:
+  std::string_view word_;
+  int number_;
+};
+
+}  // namespace
+
 const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
                                        std::string_view word) {
-  const bool number = !word.empty() && word.size() <= 9 &&
-                      word.find_first_not_of("0123456789") == std::string_view::npos;
-  for (const StoredGeneration& generation : season) {
-    if (generation.name == word) return &generation;
-    if (number && generation.parsed.sequence == std::stoi(std::string(word))) return &generation;
-  }
+  const GenerationWord named(word);
+  for (const StoredGeneration& generation : season)
+    if (named.Names(generation.name, generation.parsed)) return &generation;
   return nullptr;
+}
+
+std::optional<NewestFirst> NewestFirst::List(FileOps& files) {
+  std::vector<std::string> names;
+  if (!files.ListFolder(kHistoryFolder, names))
+    return files.LastError() == ENOENT ? std::optional(NewestFirst{}) : std::nullopt;
+  return Of(std::move(names));
+}
+
+NewestFirst NewestFirst::Of(std::vector<std::string> names) {
+  NewestFirst season;
+  season.names_ = std::move(names);
+  for (size_t name = 0; name < season.names_.size(); ++name)
+    if (const std::optional<GenerationName> parsed = ParseGenerationName(season.names_[name])) {
+      season.heap_.push_back(season.generations_.size());
+      season.generations_.push_back({*parsed, name});
+    }
+  std::make_heap(season.heap_.begin(), season.heap_.end(), season.Older());
+  return season;
+}
+
+std::optional<StoredGeneration> NewestFirst::Next() {
+  if (heap_.empty()) return std::nullopt;
+  std::pop_heap(heap_.begin(), heap_.end(), Older());
+  const size_t newest = heap_.back();
+  heap_.pop_back();
+  return Entry(generations_[newest]);
+}
+
+std::optional<StoredGeneration> NewestFirst::Named(std::string_view word) const {
+  // The oldest of those it names, as in a season in save order.
+  const GenerationWord named(word);
+  const Listed* found = nullptr;
+  for (const Listed& generation : generations_)
+    if (named.Names(names_[generation.name], generation.parsed) &&
+        (found == nullptr || generation.parsed.sequence < found->parsed.sequence))
+      found = &generation;
+  if (found == nullptr) return std::nullopt;
+  return Entry(*found);
+}
+
+StoredGeneration NewestFirst::Entry(const Listed& generation) const {
+  return {names_[generation.name], generation.parsed, std::nullopt};
 }
 
 bool ReadGenerationFiles(FileOps& files, const StoredGeneration& generation, PoolImage& image) {
@@ -330,15 +387,14 @@ bool GenerationKeeping::Ready() {
   return true;
 }
 
-void GenerationKeeping::KeepReplaced(const std::optional<PoolImage>& before) {
+void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   // A pool on disk that the history does not end with (from an older build, copied in by
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
   // So is one whose newest generation was spoilt since: that copy is never put back.
   if (!before || !TimeLeft() || !Ready()) return;
-  PoolImage newest;
   if (newest_ && IsWhole(*newest_, FingerprintsOf(*before)) &&
-      ReadGeneration(files_, *newest_, newest) == GenerationRead::Whole)
+      ReadGeneration(files_, *newest_, *std::make_unique<PoolImage>()) == GenerationRead::Whole)
     return;
   kept_.replacedNotInHistory = true;
   // Nothing is compared across a setup, also one the history missed.

@@ -61,6 +61,38 @@ std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration&
 const StoredGeneration* FindGeneration(const std::vector<StoredGeneration>& season,
                                        std::string_view word);
 
+// The season's generations newest first, taken one at a time from the folder's names, for
+// what needs only the newest few of a long season (a save's keeping, the standings' page):
+// they are found without an entry made for every generation and all of them sorted.
+class NewestFirst {
+ public:
+  // None when history/ is there but cannot be listed; an empty season where there is none.
+  static std::optional<NewestFirst> List(FileOps& files);
+  // The same from the names of history/, listed already.
+  static NewestFirst Of(std::vector<std::string> names);
+  // The next older generation, without its note; none after the oldest.
+  std::optional<StoredGeneration> Next();
+  // The generation a word names, as FindGeneration finds it, among all of the season.
+  std::optional<StoredGeneration> Named(std::string_view word) const;
+
+ private:
+  struct Listed {
+    GenerationName parsed;
+    size_t name;  // in names_
+  };
+  StoredGeneration Entry(const Listed& generation) const;
+  // The order of the heap, by number: whether the first of generations_ is the older.
+  auto Older() const {
+    return [this](size_t a, size_t b) {
+      return generations_[a].parsed.sequence < generations_[b].parsed.sequence;
+    };
+  }
+
+  std::vector<std::string> names_;   // the folder's, as listed
+  std::vector<Listed> generations_;  // those that are generations, as listed
+  std::vector<size_t> heap_;         // of generations_ not yet taken, newest on top
+};
+
 enum class GenerationRead { Whole, Damaged };
 
 // The copy of the pool into image. Damaged when the note is unreadable, or a file is
@@ -107,8 +139,8 @@ struct KeptGenerations {
 class GenerationKeeping {
  public:
   GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
-  // Before the commit, with the pool on disk, if there is one.
-  void KeepReplaced(const std::optional<PoolImage>& before);
+  // Before the commit, with the pool on disk, if there is one (nullptr otherwise).
+  void KeepReplaced(const PoolImage* before);
   // After the commit, with the pool now saved.
   void KeepSaved(const PoolImage& saved);
   const KeptGenerations& Kept() const { return kept_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "pool/remade_update.h"
@@ -62,13 +63,13 @@ class WaitLeft {
 // the one it was made on.
 SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const GenerationRequest& keep) {
   for (int tries = 0; tries < kTries; ++tries) {
-    PoolState onDisk;
-    const PoolRead read = LoadPoolFiles(onDisk, wait.Now());
+    const std::unique_ptr<PoolState> onDisk = std::make_unique<PoolState>();
+    const PoolRead read = LoadPoolFiles(*onDisk, wait.Now());
     // A lock kept to the end of the wait tells nothing of the pool on disk: the save
     // was not made, as any save kept waiting.
     if (read.outcome == ReadOutcome::Busy) return SaveOutcome::Busy;
     if (read.outcome != ReadOutcome::Read) break;
-    const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, onDisk);
+    const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, *onDisk);
     if (!remade) break;
     GenerationRequest again = keep;
     again.madeFrom = read.fingerprints;
@@ -112,10 +113,10 @@ RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const Generatio
   SaveOutcome saved = SaveWithGeneration(pool, left.Now(), request, lastOnDisk).saved.outcome;
   if (saved == SaveOutcome::Changed) saved = SaveRemade(pool, left, *keep);
   if (saved != SaveOutcome::Changed) return {OutcomeOf(saved), {}};
-  PoolImage image;
-  EncodePool(pool, image);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
   const std::optional<std::string> folder =
-      KeepUnsavedPool(TheFileOps(), image, std::chrono::system_clock::now());
+      KeepUnsavedPool(TheFileOps(), *image, std::chrono::system_clock::now());
   if (!folder) return {RunSaveOutcome::Failed, {}};
   return {RunSaveOutcome::KeptAside, *folder};
 }

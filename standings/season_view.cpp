@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "season/damaged_generation.h"
@@ -46,15 +47,15 @@ bool IsAStep(GenerationKind kind) {
 
 // The generation the movement counts from when the newest holds the pool shown: the one
 // before the latest step, so that the repairs made since that step count with it. None
-// when the latest step is the first generation (or no generation is one).
-std::optional<StoredGeneration> BeforeTheLatestStep(FileOps& files,
-                                                    std::vector<StoredGeneration>& season) {
-  for (size_t step = season.size(); step-- > 0;) {
-    StoredGeneration& generation = season[step];
-    if (!generation.note) generation.note = ReadNoteOf(files, generation);
-    if (!generation.note || !IsAStep(generation.note->kind)) continue;
-    if (step == 0) break;
-    return season[step - 1];
+// when the latest step is the first generation (or no generation is one). The season's
+// generations from the one after the newest.
+std::optional<StoredGeneration> BeforeTheLatestStep(FileOps& files, StoredGeneration generation,
+                                                    NewestFirst& season) {
+  for (std::optional<StoredGeneration> each = std::move(generation); each;) {
+    if (!each->note) each->note = ReadNoteOf(files, *each);
+    std::optional<StoredGeneration> before = season.Next();
+    if (each->note && IsAStep(each->note->kind)) return before;
+    each = std::move(before);
   }
   return std::nullopt;
 }
@@ -82,28 +83,27 @@ std::optional<PoolState> PoolOf(const PoolImage& image) {
 
 // Of a long season the view needs few generations: the newest, to tell whether it holds
 // the pool shown, the one the movement is counted from, and the notes of those between.
-// Only the files of the first two are read.
+// Only the files of the first two are read, and of the others only their names.
 SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
   FileOps& files = TheFileOps();
-  std::vector<StoredGeneration> season =
-      ListSeasonNames(files).value_or(std::vector<StoredGeneration>{});
-  if (!season.empty()) season.back().note = ReadNoteOf(files, season.back());
+  NewestFirst season = NewestFirst::List(files).value_or(NewestFirst{});
+  std::optional<StoredGeneration> newest = season.Next();
+  if (newest) newest->note = ReadNoteOf(files, *newest);
   // The movement is counted from the generation --since names, or else from the one before
   // the latest step, as it is whenever the newest holds the pool shown (every save of the
   // program leaves it so). That one's files are read before this is known, so that its
   // fingerprints and those of the pool shown are made together.
   std::optional<StoredGeneration> earlier;
   if (since) {
-    const StoredGeneration* named = FindGeneration(season, *since);
-    if (named == nullptr) {
+    earlier = season.Named(*since);
+    if (!earlier) {
       result.problem = SeasonViewResult::Problem::UnknownGeneration;
       result.text = "unknown generation '" + *since + "' (see pucktally-history list)";
       return result;
     }
-    earlier = *named;
-  } else {
-    earlier = BeforeTheLatestStep(files, season);
+  } else if (newest) {
+    earlier = BeforeTheLatestStep(files, *newest, season);
   }
   if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
   PoolImage shownImage, earlierImage;
@@ -112,16 +112,13 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
   const std::array<PoolFingerprints, 2> fingerprints =
       earlierRead ? FingerprintsOf(shownImage, earlierImage)
                   : std::array<PoolFingerprints, 2>{FingerprintsOf(shownImage), {}};
-  const bool newestShown = !season.empty() && IsWhole(season.back(), fingerprints[0]);
-  result.view.savedLine = newestShown ? "after " + SaveOf(season.back()) : FilesSavedLine();
+  const bool newestShown = newest && IsWhole(*newest, fingerprints[0]);
+  result.view.savedLine = newestShown ? "after " + SaveOf(*newest) : FilesSavedLine();
   bool whole = earlierRead && IsWhole(*earlier, fingerprints[1]);
   if (!since && !newestShown) {
     // The pool shown is not the newest generation: the movement is since the newest.
-    earlier.reset();
-    if (!season.empty()) {
-      earlier = season.back();
-      whole = ReadGeneration(files, *earlier, earlierImage) == GenerationRead::Whole;
-    }
+    earlier = newest;
+    if (earlier) whole = ReadGeneration(files, *earlier, earlierImage) == GenerationRead::Whole;
   }
   if (!earlier) return result;
   const std::optional<PoolState> before = whole ? PoolOf(earlierImage) : std::nullopt;

@@ -1,5 +1,7 @@
 #include "store/pool_files.h"
 
+#include <memory>
+
 #include "store/file_ops.h"
 #include "store/pool_image.h"
 #include "store/saved_pool_look.h"
@@ -25,8 +27,8 @@ PoolRead ReadSavedPool(FileOps& files, const PoolLock& lock, PoolState& scratch)
   if (!FinishCommittedSave(files)) return {ReadOutcome::Damaged, files.LastError()};
   // No marker is left now, so any temporaries are from a save that never committed.
   AbandonSave(files);
-  PoolImage image;
-  return DecodeRead(image, ReadPoolFiles(files, image), scratch);
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  return DecodeRead(*image, ReadPoolFiles(files, *image), scratch);
 }
 
 }  // namespace
@@ -50,9 +52,11 @@ PoolRead LoadPoolFiles(PoolState& loaded, const LockWait& wait) {
       files.Find(kPoolFiles[0].name) == Presence::Absent)
     return {ReadOutcome::NoPool};
   const PoolLock lock(files, LockKind::Alone, wait);
-  PoolState scratch;  // so that `loaded` changes only when all is well
-  const PoolRead read = ReadSavedPool(files, lock, scratch);
-  if (read.outcome == ReadOutcome::Read) loaded = scratch;
+  // So that `loaded` changes only when all is well. Pools and their images, some 50 KB
+  // each, are kept on the heap, not in stack that stays the program's once touched.
+  const std::unique_ptr<PoolState> scratch = std::make_unique<PoolState>();
+  const PoolRead read = ReadSavedPool(files, lock, *scratch);
+  if (read.outcome == ReadOutcome::Read) loaded = *scratch;
   return read;
 }
 
@@ -86,14 +90,15 @@ PoolFilesSave::PoolFilesSave(FileOps& files, const LockWait& wait,
 bool PoolFilesSave::ReadReplaced() {
   if (!replacedRead_) {
     replacedRead_ = true;
-    if (ReadPoolFiles(files_, replaced_.emplace()).outcome != ReadOutcome::Read) replaced_.reset();
+    replaced_ = std::make_unique<PoolImage>();
+    if (ReadPoolFiles(files_, *replaced_).outcome != ReadOutcome::Read) replaced_.reset();
   }
-  return replaced_.has_value();
+  return replaced_ != nullptr;
 }
 
-const std::optional<PoolImage>& PoolFilesSave::Replaced() {
+const PoolImage* PoolFilesSave::Replaced() {
   ReadReplaced();
-  return replaced_;
+  return replaced_.get();
 }
 
 SaveResult PoolFilesSave::WriteAndCommit(const PoolImage& image) {
@@ -115,7 +120,8 @@ SaveResult SavePoolFiles(const PoolState& pool, const LockWait& wait,
                          const std::optional<PoolFingerprints>& expected) {
   PoolFilesSave save(TheFileOps(), wait, expected);
   if (!save.Ready()) return save.Result();
-  PoolImage image;
-  EncodePool(pool, image);
-  return save.WriteAndCommit(image);
+  save.ForgetReplaced();
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
+  return save.WriteAndCommit(*image);
 }

@@ -4,6 +4,7 @@
 // of store/save_protocol.h. Nothing here is shown to the user: the caller tells what
 // happened, in the words below, and watches any wait for the lock.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,9 +47,10 @@ class PoolFilesSave {
   // Whether the save may go on to its commit; when not, Result says why, and nothing was
   // touched.
   bool Ready() const { return ready_; }
-  // The pool on disk the save replaces, read once; none when there is none or it cannot be
-  // read whole.
-  const std::optional<PoolImage>& Replaced();
+  // The pool on disk the save replaces, read once; nullptr when there is none or it cannot
+  // be read whole. Let go of with ForgetReplaced, so that its room is the new image's.
+  const PoolImage* Replaced();
+  void ForgetReplaced() { replaced_.reset(); }
   // Writes the image as the new set of files and commits it, once and only when Ready.
   // After a failure the old set stays as it was.
   SaveResult WriteAndCommit(const PoolImage& image);
@@ -61,7 +63,7 @@ class PoolFilesSave {
   const PoolLock lock_;
   bool ready_ = false;
   bool replacedRead_ = false;
-  std::optional<PoolImage> replaced_;
+  std::unique_ptr<PoolImage> replaced_;  // some 50 KB: on the heap, not in a stack frame
   SaveResult result_;
 };
 

@@ -44,9 +44,26 @@ struct Generation {
   std::string loaded;             // the note's loaded:, or empty
 };
 
-// A season in memory: the first at 22 Dec 2026, 21:40:05 UTC, each other a week later.
-Season SeasonOf(const std::vector<Generation>& generations, int firstSequence = 1) {
+// A season in memory, its pools beside it: the first at 22 Dec 2026, 21:40:05 UTC, each
+// other a week later.
+struct SeasonInMemory {
   Season season;
+  std::vector<std::optional<PoolState>> pools;  // the pool of each entry, none when damaged
+  // The pools as the list reads them.
+  bool ReadPool(const SeasonEntry& entry, PoolState& pool) const {
+    const std::optional<PoolState>& kept = pools[static_cast<size_t>(&entry - season.data())];
+    if (kept) pool = *kept;
+    return kept.has_value();
+  }
+  std::string List(ListLayout layout) const {
+    return SeasonList(season, layout, [this](const SeasonEntry& entry, PoolState& pool) {
+      return ReadPool(entry, pool);
+    });
+  }
+};
+
+SeasonInMemory SeasonOf(const std::vector<Generation>& generations, int firstSequence = 1) {
+  SeasonInMemory season;
   for (size_t i = 0; i < generations.size(); ++i) {
     const std::time_t seconds = 1797975605 + static_cast<std::time_t>(i) * 7 * 86400;
     StoredGeneration stored;
@@ -59,7 +76,8 @@ Season SeasonOf(const std::vector<Generation>& generations, int firstSequence = 
           (generations[i].loaded.empty() ? std::string() : "\nloaded: " + generations[i].loaded) +
           "\nfingerprints: 0000000000000000 0000000000000000 "
           "0000000000000000 0000000000000000\n");
-    season.push_back({stored, generations[i].pool});
+    season.season.push_back(stored);
+    season.pools.push_back(generations[i].pool);
   }
   return season;
 }
@@ -129,12 +147,12 @@ class FittedListTest : public ::testing::TestWithParam<FittedCase> {
 
 TEST_P(FittedListTest, KeepsTo80ColumnsWithoutTheNames) {
   const FittedCase& c = GetParam();
-  const Season season = SeasonOf(c.generations, c.firstSequence);
-  const std::vector<std::string> fitted = Lines(SeasonList(season, ListLayout::Fitted));
-  ASSERT_EQ(fitted.size(), season.size());
+  const SeasonInMemory season = SeasonOf(c.generations, c.firstSequence);
+  const std::vector<std::string> fitted = Lines(season.List(ListLayout::Fitted));
+  ASSERT_EQ(fitted.size(), season.season.size());
   for (size_t i = 0; i < fitted.size(); ++i) {
     EXPECT_LE(Columns(fitted[i]), kTerminalColumns) << fitted[i];
-    EXPECT_EQ(fitted[i].find(season[i].generation.name), std::string::npos) << fitted[i];
+    EXPECT_EQ(fitted[i].find(season.season[i].name), std::string::npos) << fitted[i];
   }
   EXPECT_EQ(fitted.back(), c.last);
 }
@@ -142,8 +160,9 @@ TEST_P(FittedListTest, KeepsTo80ColumnsWithoutTheNames) {
 INSTANTIATE_TEST_SUITE_P(Lines, FittedListTest, ::testing::ValuesIn(kFittedCases), NamedByWhat());
 
 TEST_F(FittedListTest, TheWholeLinesKeepTheNamesAndEveryWord) {
-  const Season season = SeasonOf({{"setup", EightPlayers(), ""}, {"update", Updated(8), ""}});
-  EXPECT_EQ(SeasonList(season, ListLayout::Whole),
+  const SeasonInMemory season =
+      SeasonOf({{"setup", EightPlayers(), ""}, {"update", Updated(8), ""}});
+  EXPECT_EQ(season.List(ListLayout::Whole),
             "   1  20261222T214005.000Z-0001  22 Dec 2026, 21:40   setup      start of the "
             "season; leader Al 0\n"
             "   2  20261229T214005.000Z-0002  29 Dec 2026, 21:40   update     8 players, 24 "

@@ -1,0 +1,114 @@
+// What a save that keeps its generation reads of the season, counted through the file
+// calls: one listing of history/, and of the generations the newest alone, unless the
+// pool it was made from is an older one, whose note names it.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "season/generations.h"
+#include "pool/pool_state.h"
+#include "store/pool_image.h"
+#include "store/save_protocol.h"
+#include "tests/store/faulty_file_ops.h"
+#include "tests/store/pool_test_support.h"
+
+namespace {
+
+PoolState Step(int goals) {
+  PoolState pool = SmallPool();
+  pool.players[1].stats[StatCategory::Goals] = static_cast<int16_t>(goals);
+  return pool;
+}
+
+GenerationRequest Kind(GenerationKind kind) {
+  GenerationRequest request;
+  request.kind = kind;
+  return request;
+}
+
+PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
+  PoolImage image;
+  EncodePool(pool, image);
+  return FingerprintsOf(image);
+}
+
+class KeepingReadsTest : public PoolFilesTest {
+ protected:
+  // Steps 1 to `count`, each kept; the names of the generations in order.
+  std::vector<std::string> KeepSeason(int count) {
+    for (int step = 1; step <= count; ++step) {
+      thePool = Step(step);
+      EXPECT_TRUE(WritePoolFilesInHistory(
+          Kind(step == 1 ? GenerationKind::Setup : GenerationKind::Update)));
+    }
+    return Names();
+  }
+
+  static std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    const std::vector<StoredGeneration> season = ListSeason(RealFileOps()).value();
+    for (const StoredGeneration& generation : season) names.push_back(generation.name);
+    return names;
+  }
+
+  // thePool saved as an update made from that pool, through counted calls: per
+  // generation, the files of it opened for reading; and the listings of history/.
+  void CountedSave(const PoolState& madeFrom) {
+    GenerationRequest update = Kind(GenerationKind::Update);
+    update.madeFrom = FingerprintsOfPool(madeFrom);
+    FaultyFileOps counting;
+    ASSERT_TRUE(Through(counting, [&] { return WritePoolFilesInHistory(update); }));
+    const std::string history = std::string(kHistoryFolder) + "/";
+    for (const LoggedCall& call : counting.log) {
+      if (call.call == FileCall::ListFolder || call.call == FileCall::ListOpenFolder)
+        listings += call.name == kHistoryFolder;
+      if (call.call != FileCall::OpenForReading || !call.name.starts_with(history)) continue;
+      const size_t slash = call.name.find('/', history.size());
+      ++read[call.name.substr(history.size(), slash - history.size())][call.name.substr(slash + 1)];
+    }
+  }
+
+  std::map<std::string, std::map<std::string, int>> read;
+  int listings = 0;
+};
+
+const std::map<std::string, int> kNoteAndFiles = {
+    {"PART1.PLX", 1}, {"PART2.PLX", 1}, {"PART3.PLX", 1}, {"PART4.PLX", 1}, {"generation.txt", 1}};
+
+TEST_F(KeepingReadsTest, ASaveOfTheNewestReadsTheNewestAloneAndListsTheSeasonOnce) {
+  const std::vector<std::string> season = KeepSeason(6);
+  thePool = Step(7);
+  CountedSave(Step(6));
+  EXPECT_EQ(listings, 1);
+  // Its note, and its files to check that they are whole.
+  EXPECT_EQ(read, (std::map<std::string, std::map<std::string, int>>{{season[5], kNoteAndFiles}}));
+  const std::vector<StoredGeneration> after = ListSeason(RealFileOps()).value();
+  ASSERT_EQ(after.size(), 7u);
+  EXPECT_EQ(after[6].note->loaded, season[5]);
+}
+
+TEST_F(KeepingReadsTest, ASaveMadeFromAnOlderOneReadsTheNotesBackToIt) {
+  const std::vector<std::string> season = KeepSeason(3);
+  const PoolState loaded = thePool;
+  // Two saves of another program meanwhile; this one then saves what it made of step 3.
+  for (int step : {4, 5}) {
+    thePool = Step(step);
+    ASSERT_TRUE(WritePoolFilesInHistory(Kind(GenerationKind::Correction)));
+  }
+  const std::vector<std::string> meanwhile = Names();
+  thePool = Step(6);
+  CountedSave(loaded);
+  EXPECT_EQ(listings, 1);
+  EXPECT_EQ(read, (std::map<std::string, std::map<std::string, int>>{
+                      {meanwhile[2], {{"generation.txt", 1}}},
+                      {meanwhile[3], {{"generation.txt", 1}}},
+                      {meanwhile[4], kNoteAndFiles}}));
+  const std::vector<StoredGeneration> after = ListSeason(RealFileOps()).value();
+  ASSERT_EQ(after.size(), 6u);
+  EXPECT_EQ(after[5].note->loaded, season[2]);
+}
+
+}  // namespace
