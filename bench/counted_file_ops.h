@@ -23,9 +23,9 @@ class CountedFileOps : public FileOps {
   }
 
   Presence Find(const std::string& name) override { return Real().Find(name); }
-  int OpenForReading(const std::string& name) override {
+  int OpenForReading(const std::string& name, Links links) override {
     opened.push_back(name);
-    return Noted(Real().OpenForReading(name));
+    return Noted(Real().OpenForReading(name, links));
   }
   int Create(const std::string& name) override {
     opened.push_back(name);

@@ -55,6 +55,12 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
+PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
+  const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();
+  EncodePool(pool, *image);
+  return FingerprintsOf(*image);
+}
+
 struct Season {
   int generations;
   fs::path folder;
@@ -64,16 +70,17 @@ struct Season {
 // saved is one update on from the newest generation, which the save was made from.
 void CountOneSave(const Season& season, int round) {
   fs::current_path(season.folder);
+  GenerationRequest update;
+  update.kind = GenerationKind::Update;
+  update.madeFrom = FingerprintsOfPool(thePool);
   UpdateLargestPool(100000 + round);
   CountedFileOps counted;
   counted.syncs = false;
   UseFileOps(counted);
-  GenerationRequest update;
-  update.kind = GenerationKind::Update;
-  KeptGenerations kept;
-  const SaveOutcome saved = SavePoolFiles(thePool, {}, &update, &kept);
+  const SeasonSave save = SaveWithGeneration(thePool, {}, update, update.madeFrom);
   UseFileOps(RealFileOps());
-  if (saved != SaveOutcome::Saved || !kept.saved || kept.replacedNotInHistory)
+  const KeptGenerations& kept = save.kept;
+  if (save.saved.outcome != SaveOutcome::Saved || !kept.saved || kept.replacedNotInHistory)
     throw std::runtime_error("the save did not keep its generation");
   std::printf("     %5d generations: %3zu opened, %7llu bytes read, %d listing%s\n",
               season.generations, counted.opened.size(),
@@ -84,12 +91,15 @@ void CountOneSave(const Season& season, int round) {
 void CompareSaves(const Season& season) {
   // The season's pool loaded, as the program that saves it loads it first.
   fs::current_path(season.folder);
-  if (LoadPoolFiles(thePool, {}) != LoadOutcome::Loaded) std::exit(1);
+  const PoolRead read = LoadPoolFiles(thePool, {});
+  if (read.outcome != ReadOutcome::Read) std::exit(1);
   const fs::path plain = ScratchFolder("plain");
   GenerationRequest update;
   update.kind = GenerationKind::Update;
+  update.madeFrom = read.fingerprints;
   std::vector<double> without, with;
   for (int round = 1; round <= kSaves; ++round) {
+    if (round > 1) update.madeFrom = FingerprintsOfPool(thePool);
     UpdateLargestPool(200000 + round);
     fs::current_path(plain);
     Clock::time_point start = Clock::now();
@@ -97,7 +107,9 @@ void CompareSaves(const Season& season) {
     without.push_back(MsSince(start));
     fs::current_path(season.folder);
     start = Clock::now();
-    if (SaveWithGeneration(thePool, {}, update).saved.outcome != SaveOutcome::Saved) std::exit(1);
+    if (SaveWithGeneration(thePool, {}, update, update.madeFrom).saved.outcome !=
+        SaveOutcome::Saved)
+      std::exit(1);
     with.push_back(MsSince(start));
   }
   std::printf("(i) a save, %d of each taken in turns, with %d generations (median, fastest)\n",
@@ -174,8 +186,8 @@ void CountTheShow(const Season& season) {
   UseFileOps(counted);
   HistoryRequest request;
   request.verb = HistoryVerb::Show;
-  request.directory = season.folder.string();
   request.operands = {std::to_string(shown)};
+  fs::current_path(season.folder);
   std::fflush(stdout);
   const int out = dup(STDOUT_FILENO);
   const int null = open("/dev/null", O_WRONLY);
@@ -215,7 +227,6 @@ int main(int argc, char** argv) {
     Season& season =
         seasons.emplace_back(generations, ScratchFolder("season-" + std::to_string(generations)));
     BuildLargestSeason(season.folder, generations);
-    NoteLoadedPool(thePool);  // as the program that loaded the newest saves
     CountOneSave(season, generations);
     ++season.generations;
   }

@@ -69,9 +69,9 @@ void UpdateLargestPool(int round) {
     for (StatCategory category : kStorageOrder)
       if (Scrambled(p, static_cast<unsigned>(category), round) % 4 == 0)
         AddToCount(player, category, 1);
-    RecomputePlayerPoints(player);
+    RecomputePlayerPoints(player, thePool.rules);
   }
-  ComputePersonTotals();
+  ComputePersonTotals(thePool);
 }
 
 void BuildLargestSeason(const fs::path& folder, int generations) {
@@ -105,7 +105,7 @@ void BuildLargestSeason(const fs::path& folder, int generations) {
   CountedFileOps unsynced;
   unsynced.syncs = false;
   UseFileOps(unsynced);
-  const SaveOutcome saved = SavePoolFiles(thePool, {});
+  const SaveOutcome saved = SavePoolFiles(thePool, {}).outcome;
   UseFileOps(RealFileOps());
   fs::current_path(here);
   if (saved != SaveOutcome::Saved) throw std::runtime_error("the pool could not be saved");
