@@ -54,7 +54,8 @@ void ShowAbout() {
   for (const ContactLine& line : kContactPage)
     WriteCentred(line.row, line.heading ? 14 : 15, 1, line.text);
   // The panel stays open; the main menu loop discards it.
-  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours, "Hit ANY key to return to the Main Menu.");
+  ShowMessageAndWait(kMessageColumn, kMenuMessageRow, kMessageColours,
+                     "Hit ANY key to return to the Main Menu.");
 }
 
 void ShowExitScreen() {

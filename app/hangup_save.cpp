@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "app/program_saves.h"
-#include "season/generations.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
 #include "season/run_pool_save.h"
 
 namespace {

@@ -30,10 +30,10 @@
 #include "bench/counted_file_ops.h"
 #include "bench/largest_season.h"
 #include "history/run_history.h"
-#include "season/generations.h"
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
 #include "season/season_save.h"
+#include "store/pool_files.h"
 
 extern char** environ;
 

@@ -7,14 +7,14 @@
 #include <stdexcept>
 
 #include "bench/counted_file_ops.h"
+#include "pool/player_lookup.h"
+#include "pool/player_points.h"
+#include "pool/pool_state.h"
 #include "season/generation_names.h"
 #include "season/generation_note.h"
 #include "season/generations.h"
-#include "pool/player_lookup.h"
-#include "pool/player_points.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
-#include "pool/pool_state.h"
 #include "store/save_protocol.h"
 
 namespace fs = std::filesystem;

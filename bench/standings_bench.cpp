@@ -19,7 +19,6 @@
 #include "bench/largest_season.h"
 #include "bench/pty_watch.h"
 
-
 namespace {
 
 constexpr int kRounds = 15;

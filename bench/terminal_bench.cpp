@@ -26,8 +26,8 @@
 #include "app/framing_screens.h"
 #include "app/main_menu.h"
 #include "bench/pty_watch.h"
-#include "ui/colours.h"
 #include "text/cp437.h"
+#include "ui/colours.h"
 #include "ui/headless_backend.h"
 #include "ui/screen.h"
 #include "ui/terminal_backend.h"
@@ -139,9 +139,8 @@ size_t FewestBytesBetween(const ScreenBuffer& from, const ScreenBuffer& to) {
     bytes += "\x1b[" + std::to_string(row) + ";" + std::to_string(first) + "H";
     for (int column = first; column <= last; ++column) {
       const Cell& cell = to.At(column, row);
-      const std::string sgr = SgrSequence(cell.consoleColours
-                                              ? kConsoleColour
-                                              : MapAttribute(cell.attribute, kTerminalColours));
+      const std::string sgr = SgrSequence(
+          cell.consoleColours ? kConsoleColour : MapAttribute(cell.attribute, kTerminalColours));
       if (sgr != colour) bytes += colour = sgr;
       AppendGlyph(bytes, cell.glyph, true);
     }
@@ -165,8 +164,8 @@ std::vector<double> FewestBytesForMoves(int moves) {
   const auto& screens = headless.ScreensAtKeys();
   std::vector<double> fewest;
   for (int move = 0; move < moves; ++move)
-    fewest.push_back(static_cast<double>(FewestBytesBetween(screens[move].screen,
-                                                            screens[move + 1].screen)));
+    fewest.push_back(
+        static_cast<double>(FewestBytesBetween(screens[move].screen, screens[move + 1].screen)));
   return fewest;
 }
 
@@ -191,8 +190,8 @@ void MeasureMenuMove(PtyWatch& pty, TerminalBackend& terminal) {
   std::printf(
       "    bytes to the terminal: median %.0f, most %.0f; fewest possible: median %.0f\n"
       "    ratio to the fewest:   median %.2f, most %.2f (target at most 1.5)\n",
-      Median(bytes), *std::max_element(bytes.begin(), bytes.end()), Median(fewest),
-      Median(ratios), *std::max_element(ratios.begin(), ratios.end()));
+      Median(bytes), *std::max_element(bytes.begin(), bytes.end()), Median(fewest), Median(ratios),
+      *std::max_element(ratios.begin(), ratios.end()));
   std::printf("    key to last byte:      median %.3f ms, most %.3f ms (target under 1 ms)\n",
               Median(latencies), *std::max_element(latencies.begin(), latencies.end()));
 }
@@ -252,8 +251,7 @@ Typing TypeDownKeys(PtyWatch& pty, int keys, bool answerEach) {
 }
 
 void MeasurePaste(PtyWatch& pty) {
-  std::printf("(d) %d Down keys in the main menu (%d bytes typed)\n", kPastedKeys,
-              kPastedKeys * 3);
+  std::printf("(d) %d Down keys in the main menu (%d bytes typed)\n", kPastedKeys, kPastedKeys * 3);
   for (const bool answerEach : {false, true}) {
     const Typing typing = TypeDownKeys(pty, kPastedKeys, answerEach);
     std::printf("    %s %9.2f ms to the last byte; %8zu bytes to the terminal in %5ld writes%s\n",
@@ -302,8 +300,9 @@ FirstPaint StartProgram(const char* program, std::string_view text, std::string_
   watch.WaitForText(text);
   const std::vector<PtyWatch::Burst> frames = watch.Bursts(0, kFrameGap);
   const size_t textEnd = watch.Output().find(text) + text.size();
-  const auto holding = std::find_if(frames.begin(), frames.end(),
-                                    [&](const PtyWatch::Burst& frame) { return frame.end >= textEnd; });
+  const auto holding =
+      std::find_if(frames.begin(), frames.end(),
+                   [&](const PtyWatch::Burst& frame) { return frame.end >= textEnd; });
   watch.Type(endKeys);
   if (watch.WaitForExit() != 0) throw std::runtime_error(std::string(program) + " failed");
   [[maybe_unused]] const int removed = std::system(("rm -rf " + std::string(folder)).c_str());
@@ -326,12 +325,14 @@ void MeasureFirstPaint(const char* pucktally, const char* plainProgram) {
   std::printf("(c) start to the start-up screen on the terminal (median of %d starts each)\n",
               kStarts);
   std::printf("    plain ncursesw, the whole start-up screen at once: %6.2f ms\n", Median(plain));
-  std::printf("    pucktally, first full paint (cleared, the frame's first step): %6.2f ms"
-              "  ratio %.2f (target within 1.2)\n",
-              Median(firstFrame), Median(firstFrame) / Median(plain));
-  std::printf("    pucktally, the frame grown and the texts shown: %6.2f ms (after the pauses"
-              " of its growing frame)\n",
-              Median(complete));
+  std::printf(
+      "    pucktally, first full paint (cleared, the frame's first step): %6.2f ms"
+      "  ratio %.2f (target within 1.2)\n",
+      Median(firstFrame), Median(firstFrame) / Median(plain));
+  std::printf(
+      "    pucktally, the frame grown and the texts shown: %6.2f ms (after the pauses"
+      " of its growing frame)\n",
+      Median(complete));
 }
 
 }  // namespace

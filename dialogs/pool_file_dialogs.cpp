@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/pool_files.h"
 #include "season/run_pool_save.h"
+#include "store/pool_files.h"
 #include "ui/display_backend.h"
 #include "ui/screen.h"
 

@@ -1,6 +1,7 @@
 #include "history/run_history.h"
 
 #include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,19 +13,19 @@
 #include "cli/complaint.h"
 #include "cli/standard_output.h"
 #include "history/repairs.h"
-#include "season/season.h"
 #include "history/season_text.h"
+#include "pool/pool_state.h"
 #include "season/damaged_generation.h"
-#include "store/file_ops.h"
 #include "season/generations.h"
+#include "season/season.h"
+#include "season/season_save.h"
+#include "season/unsaved_pools.h"
+#include "store/file_ops.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
 #include "store/pool_lock.h"
-#include "pool/pool_state.h"
 #include "store/save_protocol.h"
 #include "store/saved_pool_look.h"
-#include "season/season_save.h"
-#include "season/unsaved_pools.h"
 #include "text/safe_text.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "history/pool_changes.h"
-#include "season/damaged_generation.h"
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
+#include "season/damaged_generation.h"
 #include "text/cp437.h"
 #include "text/safe_text.h"
 #include "text/utf8.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <utility>
 
+#include "pool/season_roster.h"
 #include "store/pool_lock.h"
 #include "store/save_protocol.h"
-#include "pool/season_roster.h"
 #include "store/whole_files.h"
 
 namespace {

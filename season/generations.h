@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/file_ops.h"
 #include "season/generation_names.h"
 #include "season/generation_note.h"
+#include "store/file_ops.h"
 #include "store/pool_image.h"
 
 inline constexpr const char* kHistoryFolder = "history";

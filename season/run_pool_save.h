@@ -13,9 +13,9 @@
 
 #include <string>
 
+#include "pool/pool_state.h"
 #include "season/generations.h"
 #include "store/pool_lock.h"
-#include "pool/pool_state.h"
 #include "store/save_protocol.h"
 
 // The pool as this run loaded it, with the fingerprints of its files as the load read them,

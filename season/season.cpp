@@ -1,6 +1,7 @@
 #include "season/season.h"
 
 #include <memory>
+
 #include "store/file_ops.h"
 #include "store/pool_image.h"
 #include "store/save_protocol.h"

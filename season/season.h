@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "pool/pool_state.h"
 #include "season/generations.h"
 #include "store/pool_image.h"
-#include "pool/pool_state.h"
 
 using SeasonEntry = StoredGeneration;
 using Season = std::vector<SeasonEntry>;

@@ -5,9 +5,9 @@
 
 #include <optional>
 
+#include "pool/pool_state.h"
 #include "season/generations.h"
 #include "store/pool_lock.h"
-#include "pool/pool_state.h"
 #include "store/save_protocol.h"
 
 // What a save with its generation did: the save itself, and what the history kept of it.

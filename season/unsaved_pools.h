@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/file_ops.h"
 #include "season/generation_names.h"
+#include "store/file_ops.h"
 #include "store/pool_image.h"
 
 // The name of the folder of a pool kept aside at that time; `number` 1 adds nothing.

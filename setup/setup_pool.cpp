@@ -1,8 +1,8 @@
 #include "setup/setup_pool.h"
 
 #include "dialogs/pool_file_dialogs.h"
-#include "season/generations.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
 #include "setup/people_entry.h"
 #include "setup/pool_rules.h"
 #include "setup/roster.h"

@@ -316,15 +316,13 @@ void AppendPerson(PageText& page, const PoolState& pool, const PageTableKind& pi
   page += "</h3>\n<p class=\"total\">Total Points Accumulated : ";
   page += IntToText(record.points);
   page += "</p>\n";
-  AppendTable(page, picks,
-              [&](TableWriter& rows) { WritePicksRows(pool, players, person, rows); });
+  AppendTable(page, picks, [&](TableWriter& rows) { WritePicksRows(pool, players, person, rows); });
   page += "</article>\n";
 }
 
 }  // namespace
 
-void WriteStandingsPage(const PoolState& pool, const SeasonView& season,
-                        const PageOutput& output) {
+void WriteStandingsPage(const PoolState& pool, const SeasonView& season, const PageOutput& output) {
   const LeadersShown shown{true, season.movement ? &*season.movement : nullptr};
   const std::vector<PageTableKind> kinds = {{"leaders", LeadersColumns(shown)},
                                             {"scorers", ScorersColumns(pool.rules)},

@@ -18,5 +18,4 @@ using PageOutput = std::function<void(std::string_view piece)>;
 // With the season's view, the page says which save it shows, and the leaders show the
 // shared ranks and, where there is one, each person's movement. The page is handed to
 // `output` in pieces as it is made.
-void WriteStandingsPage(const PoolState& pool, const SeasonView& season,
-                        const PageOutput& output);
+void WriteStandingsPage(const PoolState& pool, const SeasonView& season, const PageOutput& output);

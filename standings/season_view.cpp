@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "season/damaged_generation.h"
-#include "store/file_ops.h"
 #include "season/generations.h"
+#include "store/file_ops.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
 #include "store/save_protocol.h"

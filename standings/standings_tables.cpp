@@ -99,8 +99,8 @@ void AddPlayerCells(const PoolState& pool, RowMaker& row, const ShortName& name,
 }
 
 // A person's pick after the cells already made: its number, then the player's cells.
-void AddPickCells(const PoolState& pool, const PickPlayers& players, RowMaker& row,
-                  int16_t person, int pick) {
+void AddPickCells(const PoolState& pool, const PickPlayers& players, RowMaker& row, int16_t person,
+                  int pick) {
   row.Number(pick);
   const PersonRecord& record = pool.persons[person];
   AddPlayerCells(pool, row, record.picks[pick], record.pickTeams[pick], players.Of(person, pick));

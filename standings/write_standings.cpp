@@ -7,14 +7,14 @@
 #include "cli/complaint.h"
 #include "cli/standard_output.h"
 #include "pool/given_names.h"
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
-#include "store/saved_pool_look.h"
 #include "standings/csv_output.h"
 #include "standings/html_page.h"
 #include "standings/season_view.h"
 #include "standings/standings_tables.h"
 #include "standings/text_reports.h"
+#include "store/pool_files.h"
+#include "store/saved_pool_look.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/pool_lock.h"
 #include "pool/pool_state.h"
+#include "store/pool_lock.h"
 #include "store/save_protocol.h"
 
 // The words the program and the companion commands use for what a load or save found.

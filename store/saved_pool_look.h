@@ -2,8 +2,8 @@
 // A look at the saved pool for a reader that must leave the directory exactly as it is:
 // nothing is created, finished, removed or written, the lock file included.
 
-#include "store/file_ops.h"
 #include "pool/pool_state.h"
+#include "store/file_ops.h"
 #include "store/save_protocol.h"
 
 // Reads the four files into pool (to be used only when Read), with their fingerprints. When

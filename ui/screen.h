@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/text.h"
 #include "ui/box.h"
 #include "ui/cells.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/palette.h"
-#include "text/text.h"
 
 // Drawing. Nothing moves the cursor; text running past column 80 is cut off.
 void WriteAt(int column, int row, int fg, int bg, std::string_view text);

@@ -5,11 +5,11 @@
 #include "dialogs/small_number.h"
 #include "pool/enabled_categories.h"
 #include "pool/player_lookup.h"
+#include "pool/player_points.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
 #include "ui/screen.h"
 #include "update/eliminations.h"
-#include "pool/player_points.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "store/pool_files.h"
 #include "tests/store/pool_test_support.h"
 
 class AppTest : public PoolFilesTest {

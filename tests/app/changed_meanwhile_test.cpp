@@ -6,9 +6,9 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
-#include "season/generations.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
+#include "season/generations.h"
 #include "season/run_pool_save.h"
 #include "season/unsaved_pools.h"
 #include "tests/app/app_fixture.h"

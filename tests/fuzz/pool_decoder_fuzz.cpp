@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "store/pool_image.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
+#include "store/pool_image.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "season/generations.h"
-#include "season/season_save.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
+#include "season/season_save.h"
+#include "store/pool_files.h"
 #include "store/saved_pool_look.h"
 #include "tests/support/pool_builder.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "pool/pool_state.h"
-#include "tests/store/pool_test_support.h"
 #include "tests/printing/recording_printer.h"
+#include "tests/store/pool_test_support.h"
 #include "tests/support/scoped_seam.h"
 
 // Eleven people, among them Ann Lee leading with 120, two with 45 each (Bob Orr before

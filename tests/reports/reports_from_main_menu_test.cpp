@@ -3,8 +3,8 @@
 
 #include "app/main_menu.h"
 #include "store/pool_files.h"
-#include "tests/store/pool_test_support.h"
 #include "tests/reports/report_fixture.h"
+#include "tests/store/pool_test_support.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "pool/pool_state.h"
+#include "season/season_save.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
-#include "pool/pool_state.h"
 #include "store/saved_pool_look.h"
-#include "season/season_save.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 

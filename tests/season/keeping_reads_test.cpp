@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "season/generations.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
 #include "store/pool_image.h"
 #include "store/save_protocol.h"
 #include "tests/store/faulty_file_ops.h"

@@ -9,12 +9,12 @@
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
 #include "app/run_state.h"
+#include "pool/pool_state.h"
 #include "season/generations.h"
 #include "store/pool_files.h"
-#include "pool/pool_state.h"
+#include "tests/setup/setup_test_support.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
-#include "tests/setup/setup_test_support.h"
 #include "tests/support/case_name.h"
 #include "ui/keys.h"
 
@@ -134,8 +134,8 @@ TEST_F(SetupPoolTest, OpensItsPanelAndEndsWithTheCompletionAndTheBlinkingSavePro
 ║Prepare to SAVE your hockey pool.  Hit ANY key to save.  
 )") << "after the completion message, which is taken off";
   EXPECT_TRUE(ShowsMessage(
-      save, {24, 2, "Prepare to SAVE your hockey pool.  Hit ANY key to save.", {4, 15}},
-      kPanelSide, kPanelBlank + kPanelBlank));
+      save, {24, 2, "Prepare to SAVE your hockey pool.  Hit ANY key to save.", {4, 15}}, kPanelSide,
+      kPanelBlank + kPanelBlank));
 
   EXPECT_EQ(OpenPanelCount(), 0);
   EXPECT_TRUE(TheScreen().cells == before.cells) << "the panel is closed";

@@ -20,8 +20,8 @@
 #include <cstdio>
 
 #include "pool/player_lookup.h"
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "store/pool_files.h"
 #include "tests/support/pool_builder.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
 #include "printing/printed_reports.h"
+#include "store/pool_files.h"
 #include "tests/printing/printing_fixture.h"
 #include "tests/support/case_name.h"
 

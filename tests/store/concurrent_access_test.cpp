@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "store/pool_files.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 

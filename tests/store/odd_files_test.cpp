@@ -10,8 +10,8 @@
 #include <string>
 #include <tuple>
 
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "store/pool_files.h"
 #include "tests/store/pool_test_support.h"
 
 namespace {

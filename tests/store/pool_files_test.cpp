@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "store/pool_image.h"
 #include "pool/pool_state.h"
 #include "pool/teams.h"
+#include "store/pool_image.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 

@@ -11,11 +11,11 @@
 #include <utility>
 
 #include "dialogs/pool_file_dialogs.h"
-#include "store/file_ops.h"
 #include "season/generations.h"
+#include "season/season_save.h"
+#include "store/file_ops.h"
 #include "store/pool_files.h"
 #include "store/pool_image.h"
-#include "season/season_save.h"
 #include "tests/support/pool_builder.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "store/pool_files.h"
 #include "store/saved_pool_look.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"

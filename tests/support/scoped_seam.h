@@ -2,8 +2,8 @@
 // Installs a test's own implementation of a seam for as long as the guard lives, then
 // puts back whatever was in place before, so no test leaves its seam to the next.
 
-#include "store/file_ops.h"
 #include "printing/printer_stream.h"
+#include "store/file_ops.h"
 #include "ui/display_backend.h"
 
 template <typename Seam, Seam& (*Current)(), void (*Use)(Seam&)>

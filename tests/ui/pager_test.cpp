@@ -111,8 +111,8 @@ TEST_F(PagerTest, TheNextPageStartsOnRow6AfterTheContinueMessageAndAClearedArea)
 ║Line 18                      
 ║Press any key to continue.   
 )");
-  EXPECT_TRUE(ShowsMessage(firstPage, {24, 2, "Press any key to continue.", {14, 4}},
-                           kPanelSide, kPanelBlank + kPanelBlank + kPanelBlank));
+  EXPECT_TRUE(ShowsMessage(firstPage, {24, 2, "Press any key to continue.", {14, 4}}, kPanelSide,
+                           kPanelBlank + kPanelBlank + kPanelBlank));
 
   const ScreenBuffer& secondPage = backend.ScreenAtKey(kCloseKey);
   EXPECT_EQ(GlyphPicture(secondPage, 1, 3, 30, 8), R"(

@@ -4,10 +4,10 @@
 
 #include "app/hangup_save.h"
 #include "app/main_menu.h"
-#include "store/file_ops.h"
-#include "season/generations.h"
-#include "store/pool_files.h"
 #include "pool/pool_state.h"
+#include "season/generations.h"
+#include "store/file_ops.h"
+#include "store/pool_files.h"
 #include "tests/store/pool_test_support.h"
 #include "ui/keys.h"
 
