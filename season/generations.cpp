@@ -19,6 +19,13 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr std::string_view kPartialEnding = ".partial";
+// The one temporary name a generation is written under, and the hint's: a save removes
+// them before it writes, so that it need not list the season to find them. Each is of the
+// shape of a temporary, so that a listing of history/ removes them as well.
+constexpr const char* kKeepingTemporary = ".keeping.partial";
+constexpr const char* kNewestTemporary = ".newest.partial";
+// A generation's name and a line's end is all the hint holds.
+constexpr size_t kLongestHint = 64;
 // A note is a few lines; anything much longer is not one.
 constexpr size_t kLongestNote = 64 * 1024;
 
@@ -106,8 +113,7 @@ std::optional<GenerationNote> ReadNote(FileOps& files, const std::string& folder
 // shows no one what the pool files do not.
 std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& name,
                                            const PoolImage& image, const GenerationNote& note) {
-  const std::string partial = "." + name + std::string(kPartialEnding);
-  const std::string temporary = InHistory(partial);
+  const std::string temporary = InHistory(kKeepingTemporary);
   if (!files.MakeFolder(temporary)) return Failed(files, temporary, "cannot be made");
   bool written = true;
   for (int part = 0; part < kPartCount && written; ++part)
@@ -125,13 +131,62 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
   else if (!files.Rename(temporary, InHistory(name)))
     problem = Failed(files, temporary, "cannot be renamed into place");
   if (problem) {
-    RemoveTemporary(files, partial);
+    RemoveTemporary(files, kKeepingTemporary);
     return problem;
   }
   // Renamed into place, the generation is in the history. Should a power cut take it away
   // again for want of this sync, the next save finds the pool missing there and keeps it.
   files.SyncFolder(kHistoryFolder);
   return std::nullopt;
+}
+
+// The hint of the season's newest generation replaced by one naming `name`. Neither
+// written nor renamed into place with a sync: it is only trusted once its generation is
+// found to hold the pool on disk, so a hint lost or spoilt by a power cut costs the next
+// save a listing of the season, and nothing else. A hint that cannot be written is left
+// as it is, for the same reason.
+void WriteNewestHint(FileOps& files, const std::string& name) {
+  const std::string temporary = InHistory(kNewestTemporary);
+  const int file = files.Create(temporary);
+  if (file < 0) return;
+  const std::string text = name + "\n";
+  const bool written =
+      files.CopyPermissions(kPartFileNames[0], file) &&
+      files.Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  if (files.Close(file) && written && files.Rename(temporary, InHistory(kNewestHintName))) return;
+  files.Remove(temporary);
+}
+
+// The generation the hint names, with its note, when it holds the pool on disk (these
+// fingerprints): the season's newest, as every save of this build leaves it. None when the
+// hint is missing, unreadable, or names a generation that is gone or holds another pool
+// (the hint outdated by a save of an older build, one cut short before the hint was
+// written, or a generation removed by hand).
+std::optional<StoredGeneration> HintedNewest(FileOps& files, const PoolFingerprints& onDisk) {
+  const std::optional<Bytes> bytes =
+      ReadUpTo(files, InHistory(kNewestHintName), kLongestHint, Links::Refuse);
+  if (!bytes || bytes->empty() || bytes->back() != '\n') return std::nullopt;
+  const std::string name(bytes->begin(), bytes->end() - 1);
+  const std::optional<GenerationName> parsed = ParseGenerationName(name);
+  if (!parsed) return std::nullopt;
+  StoredGeneration hinted{name, *parsed, std::nullopt};
+  hinted.note = ReadNoteOf(files, hinted);
+  if (!IsWhole(hinted, onDisk)) return std::nullopt;
+  return hinted;
+}
+
+// The history folder a folder of its own, without the temporaries a save writes under, and
+// the newest generation as the hint names it; none when the hint is not to be trusted or
+// the folder cannot be used, which the listing then tells.
+std::optional<StoredGeneration> HintedReady(FileOps& files, const PoolFingerprints& onDisk) {
+  const int history = files.OpenFolder(kHistoryFolder);
+  if (history < 0) return std::nullopt;
+  bool removed = true;
+  for (const char* temporary : {kKeepingTemporary, kNewestTemporary})
+    removed = removed && !RemoveLeftOver(files, history, temporary, InHistory(temporary));
+  files.Close(history);
+  if (!removed) return std::nullopt;
+  return HintedNewest(files, onDisk);
 }
 
 // The history folder there, with no left temporary in it, and the names it holds (none
@@ -181,11 +236,10 @@ std::optional<StoredGeneration> NewestOf(FileOps& files, const std::vector<std::
 // them in the newest generation; only one made on a pool another program has saved over
 // since reads the notes further back, from the newest, until it finds them.
 std::string GenerationHolding(FileOps& files, const std::optional<StoredGeneration>& newest,
-                              const std::vector<std::string>& listed,
                               const PoolFingerprints& fingerprints) {
   if (!newest) return {};
   if (IsWhole(*newest, fingerprints)) return newest->name;
-  NewestFirst older = NewestFirst::Of(listed);
+  NewestFirst older = NewestFirst::List(files).value_or(NewestFirst{});
   while (const std::optional<StoredGeneration> each = older.Next()) {
     if (each->name == newest->name) continue;
     const std::optional<GenerationNote> note = ReadNoteOf(files, *each);
@@ -207,6 +261,7 @@ std::optional<KeepProblem> Keep(FileOps& files, std::optional<StoredGeneration>&
   note.fingerprints = FingerprintsOf(image);
   if (std::optional<KeepProblem> problem = WriteGeneration(files, name, image, note))
     return problem;
+  WriteNewestHint(files, name);
   newest = StoredGeneration{name, *parsed, note};
   return std::nullopt;
 }
@@ -233,14 +288,13 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
 
 // history/ moves aside whole and an empty one takes its place.
 std::optional<KeepProblem> StartNewSeason(FileOps& files, std::optional<StoredGeneration>& newest,
-                                          std::vector<std::string>& listed, SaveTime now) {
+                                          SaveTime now) {
   if (!newest) return std::nullopt;
   if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
     return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
   if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
     return Failed(files, kHistoryFolder, "cannot be made");
   newest.reset();
-  listed.clear();
   return std::nullopt;
 }
 
@@ -377,12 +431,18 @@ bool GenerationKeeping::TimeLeft() {
   return false;
 }
 
-bool GenerationKeeping::Ready() {
+bool GenerationKeeping::Ready(const PoolImage* before) {
   if (unusable_) return false;
   if (ready_) return true;
-  unusable_ = HistoryReady(files_, listed_);
-  if (unusable_) return false;
-  newest_ = NewestOf(files_, listed_);
+  if (before) newest_ = HintedReady(files_, FingerprintsOf(*before));
+  if (!newest_) {
+    // The one listing of the season, which also removes whatever temporaries were left
+    // under other names (by an older build, or put there by hand).
+    std::vector<std::string> listed;
+    unusable_ = HistoryReady(files_, listed);
+    if (unusable_) return false;
+    newest_ = NewestOf(files_, listed);
+  }
   ready_ = true;
   return true;
 }
@@ -392,7 +452,7 @@ void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   // hand, saved when there was no time left to keep it) is kept first, so that nothing
   // is lost and an undo after this save puts it back; for a setup, in the old season.
   // So is one whose newest generation was spoilt since: that copy is never put back.
-  if (!before || !TimeLeft() || !Ready()) return;
+  if (!before || !TimeLeft() || !Ready(before)) return;
   if (newest_ && IsWhole(*newest_, FingerprintsOf(*before)) &&
       ReadGeneration(files_, *newest_, *std::make_unique<PoolImage>()) == GenerationRead::Whole)
     return;
@@ -401,7 +461,7 @@ void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   if (request_.kind != GenerationKind::Setup && newest_ &&
       OfAnotherSeason(files_, *newest_, *before)) {
     // Kept in the old season, it would be the one an undo there puts back.
-    unusable_ = StartNewSeason(files_, newest_, listed_, now_);
+    unusable_ = StartNewSeason(files_, newest_, now_);
     if (unusable_) {
       kept_.whyReplacedNot = unusable_;
       return;
@@ -412,7 +472,7 @@ void GenerationKeeping::KeepReplaced(const PoolImage* before) {
 }
 
 void GenerationKeeping::KeepSaved(const PoolImage& saved) {
-  if (!TimeLeft() || !Ready()) {
+  if (!TimeLeft() || !Ready(nullptr)) {
     kept_.whySavedNot = unusable_;
     return;
   }
@@ -420,10 +480,10 @@ void GenerationKeeping::KeepSaved(const PoolImage& saved) {
   note.kind = request_.kind;
   note.changes = request_.changes;
   if (request_.kind == GenerationKind::Setup) {
-    kept_.whySavedNot = StartNewSeason(files_, newest_, listed_, now_);
+    kept_.whySavedNot = StartNewSeason(files_, newest_, now_);
     if (kept_.whySavedNot) return;
   } else if (request_.madeFrom) {
-    note.loaded = GenerationHolding(files_, newest_, listed_, *request_.madeFrom);
+    note.loaded = GenerationHolding(files_, newest_, *request_.madeFrom);
   }
   kept_.whySavedNot = Keep(files_, newest_, now_, saved, note);
   if (!kept_.whySavedNot) kept_.saved = newest_;

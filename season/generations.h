@@ -6,10 +6,15 @@
 // generation_note.h. Copies, not links: whatever later writes the live files in place
 // leaves every generation as it was.
 //
-// A generation is written under a hidden temporary name (".<name>.partial"), each file
+// A generation is written under a hidden temporary name (".keeping.partial"), each file
 // synced, then renamed into place and the history folder synced, so the history holds it
 // whole or not at all; a temporary left by a program that died is removed by the next
 // keeping. Nothing is ever pruned.
+//
+// Beside the generations, the hidden file .newest names the newest of them, replaced after each
+// one is kept, so that a save need not list a long season to find it. It is only a hint:
+// a save trusts it when the generation it names holds the pool on disk, and otherwise
+// lists the season, which is always the truth.
 //
 // One history/ is one season: the setup of a new pool moves the old folder aside whole,
 // as history-<time of the setup>/, so that what the history reads never reaches across a
@@ -27,6 +32,8 @@
 #include "store/pool_image.h"
 
 inline constexpr const char* kHistoryFolder = "history";
+// The hint of the newest generation's name, in history/.
+inline constexpr const char* kNewestHintName = ".newest";
 
 // What a save asks to be kept of it.
 struct GenerationRequest {
@@ -134,8 +141,8 @@ struct KeptGenerations {
 // are not the season's), so that it is in the history before anything can lose it; after
 // the commit point, a setup starts a new season and the saved pool is kept. Whatever
 // cannot be kept, the save goes ahead and stands; the next save keeps the pool it finds.
-// Of the season it lists history/ once and reads the newest generation, whatever the
-// season's length.
+// Of the season it reads the newest generation, whatever the season's length, found by the
+// hint or, when that is not to be trusted, by one listing of history/.
 class GenerationKeeping {
  public:
   GenerationKeeping(FileOps& files, const GenerationRequest& request, SaveTime now);
@@ -147,8 +154,8 @@ class GenerationKeeping {
 
  private:
   // The history made ready and the season's newest generation found, once; false when that
-  // cannot be done.
-  bool Ready();
+  // cannot be done. The hint is tried only for the pool on disk, `before`.
+  bool Ready(const PoolImage* before);
   // Whether keeping may still begin, by the request's deadline.
   bool TimeLeft();
 
@@ -156,7 +163,6 @@ class GenerationKeeping {
   const GenerationRequest& request_;
   SaveTime now_;
   bool ready_ = false;
-  std::vector<std::string> listed_;  // the names in history/ when it was made ready
   std::optional<StoredGeneration> newest_;
   std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
   KeptGenerations kept_;
