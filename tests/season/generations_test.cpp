@@ -104,7 +104,7 @@ TEST_F(GenerationStoreTest, EachSaveKeepsTheFilesAsSavedAndNamesTheGenerationItW
   for (const StoredGeneration& generation : season)
     EXPECT_EQ(fs::directory_iterator("history/" + generation.name) == fs::directory_iterator(),
               false);
-  EXPECT_EQ(std::distance(fs::directory_iterator("history"), fs::directory_iterator()), 3);
+  EXPECT_EQ(HistoryEntries().size(), 3u);
 }
 
 TEST_F(GenerationStoreTest, APoolOnDiskTheHistoryDoesNotEndWithIsKeptFirstAsFound) {
@@ -151,8 +151,7 @@ TEST_F(GenerationStoreTest, ASetupMovesTheSeasonAsideWithThePoolItFound) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(ParseGenerationName(aside[0].substr(8) + "-0001")) << aside[0];
   std::vector<std::string> old;
-  for (const auto& entry : fs::directory_iterator(aside[0]))
-    old.push_back(entry.path().filename().string());
+  for (const fs::path& entry : HistoryEntries(aside[0])) old.push_back(entry.filename().string());
   std::sort(old.begin(), old.end());
   ASSERT_EQ(old.size(), 3u);
   EXPECT_TRUE(FilesOfGeneration(aside[0], old[2]) == FilesOf(Step(3)));
@@ -167,7 +166,7 @@ TEST_F(GenerationStoreTest, ASetupOverAPoolWithoutHistoryPutsThatPoolInASeasonOf
   for (const auto& entry : fs::directory_iterator("."))
     if (entry.path().filename().string().starts_with("history-")) {
       ++seasonsAside;
-      const fs::path only = *fs::directory_iterator(entry.path());
+      const fs::path only = HistoryEntries(entry.path()).at(0);
       EXPECT_TRUE(FilesOfGeneration(entry.path().string(), only.filename().string()) ==
                   FilesOf(Step(1)));
     }
@@ -307,7 +306,7 @@ TEST_F(GenerationStoreTest, KeepingCutShortAtAnyCallLeavesTheSaveAndAWholeHistor
                       {GenerationKind::Found, Step(2)},
                       {GenerationKind::Update, Step(3)}});
       // Nothing of the cut-short keeping is left in the history.
-      EXPECT_EQ(std::distance(fs::directory_iterator("history"), fs::directory_iterator()), 3);
+      EXPECT_EQ(HistoryEntries().size(), 3u);
     }
   }
 }
@@ -393,7 +392,7 @@ TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefo
       ExpectSeason({{start, another}, {GenerationKind::Update, updated}});
       const std::vector<std::string> aside = SeasonsAside();
       ASSERT_EQ(aside.size(), 1u);
-      EXPECT_EQ(std::distance(fs::directory_iterator(aside[0]), fs::directory_iterator()), 2);
+      EXPECT_EQ(HistoryEntries(aside[0]).size(), 2u);
     }
   }
 }
@@ -403,9 +402,8 @@ TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefo
 // The names in history/ that are temporaries, left or not.
 std::vector<std::string> TemporariesInHistory() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator("history"))
-    if (entry.path().filename().string().starts_with("."))
-      names.push_back(entry.path().filename().string());
+  for (const fs::path& entry : HistoryEntries())
+    if (entry.filename().string().starts_with(".")) names.push_back(entry.filename().string());
   return names;
 }
 
@@ -494,21 +492,45 @@ TEST_F(GenerationStoreTest, APoolTheHistoryLacksIsKeptBeforeTheCommit) {
   }
 }
 
-// Whatever shape a left temporary has, the next save removes it, following no link.
+// Whatever shape a left temporary has, the next save removes it, following no link: one
+// under the names this build writes temporaries under also when the hint spares the save
+// its listing of the season, any other once the save lists it (the hint gone, as in a
+// history an older build kept).
 TEST_F(GenerationStoreTest, LeftTemporariesOfAnyShapeGoAndNothingTheyLeadToIsTouched) {
-  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
   const fs::path outside = fs::current_path() / "outside";
-  fs::create_directory(outside);
-  WriteWholeFile(outside / "keep", Bytes{'k'});
-  fs::create_directory_symlink(outside, "history/.a.partial");
-  fs::create_symlink(outside / "keep", "history/.b.partial");
-  fs::create_symlink("nowhere", "history/.c.partial");
-  LeaveTemporaries(outside);
-  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
-  EXPECT_EQ(ReadWholeFile(outside / "keep"), Bytes{'k'});
-  EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
-  EXPECT_EQ(TemporariesInHistory(), std::vector<std::string>{});
-  ExpectSeason({{GenerationKind::Setup, Step(1)}, {GenerationKind::Update, Step(2)}});
+  for (const bool hinted : {true, false}) {
+    SCOPED_TRACE(hinted ? "the hint trusted" : "the season listed");
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+    fs::create_directory(outside);
+    WriteWholeFile(outside / "keep", Bytes{'k'});
+    fs::create_directories("history/.keeping.partial/sub");
+    fs::create_directory_symlink("../..", "history/.keeping.partial/sub/up");
+    fs::create_directory_symlink(outside, "history/.keeping.partial/out");
+    fs::create_symlink(outside / "keep", "history/.newest.partial");
+    if (!hinted) {
+      fs::remove(fs::path("history") / kNewestHintName);
+      fs::create_directory_symlink(outside, "history/.a.partial");
+      fs::create_symlink(outside / "keep", "history/.b.partial");
+      fs::create_symlink("nowhere", "history/.c.partial");
+      LeaveTemporaries(outside);
+    }
+    FaultyFileOps counting;
+    GenerationRequest update;
+    update.kind = GenerationKind::Update;
+    thePool = Step(2);
+    ASSERT_TRUE(Through(counting, [&] { return WritePoolFilesInHistory(update); }));
+    EXPECT_EQ(std::count_if(counting.log.begin(), counting.log.end(),
+                            [](const LoggedCall& call) {
+                              return call.call == FileCall::ListOpenFolder &&
+                                     call.name == kHistoryFolder;
+                            }),
+              hinted ? 0 : 1);
+    EXPECT_EQ(ReadWholeFile(outside / "keep"), Bytes{'k'});
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1);
+    EXPECT_EQ(TemporariesInHistory(), std::vector<std::string>{});
+    ExpectSeason({{GenerationKind::Setup, Step(1)}, {GenerationKind::Update, Step(2)}});
+  }
 }
 
 // What keeps a save from keeping its generation, the save standing all the same: each
@@ -534,7 +556,13 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
        },
        0, "history is not a folder"},
       {"the last number a season can have",
-       [] { fs::create_directory("history/20261222T214005.123Z-999999999"); }, 0,
+       // The hint gone too, as an older build leaves the history: with it, a save would
+       // take the number after the generation it names, which holds the pool on disk.
+       [] {
+         fs::create_directory("history/20261222T214005.123Z-999999999");
+         fs::remove(fs::path("history") / kNewestHintName);
+       },
+       0,
        "history/20261222T214005.123Z-999999999 holds the last number a season can have"},
       {"a full disk", [] {}, 1, "cannot be written: No space left on device"},
   };

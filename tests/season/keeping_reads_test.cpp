@@ -1,6 +1,7 @@
 // What a save that keeps its generation reads of the season, counted through the file
-// calls: one listing of history/, and of the generations the newest alone, unless the
-// pool it was made from is an older one, whose note names it.
+// calls: the hint, and of the generations the newest alone, with no listing of history/,
+// unless the pool it was made from is an older one, whose note names it; or the one
+// listing, when the hint is not to be trusted.
 
 #include <gtest/gtest.h>
 
@@ -67,22 +68,28 @@ class KeepingReadsTest : public PoolFilesTest {
         listings += call.name == kHistoryFolder;
       if (call.call != FileCall::OpenForReading || !call.name.starts_with(history)) continue;
       const size_t slash = call.name.find('/', history.size());
+      if (slash == std::string::npos) {
+        ++hintsRead;
+        continue;
+      }
       ++read[call.name.substr(history.size(), slash - history.size())][call.name.substr(slash + 1)];
     }
   }
 
   std::map<std::string, std::map<std::string, int>> read;
   int listings = 0;
+  int hintsRead = 0;
 };
 
 const std::map<std::string, int> kNoteAndFiles = {
     {"PART1.PLX", 1}, {"PART2.PLX", 1}, {"PART3.PLX", 1}, {"PART4.PLX", 1}, {"generation.txt", 1}};
 
-TEST_F(KeepingReadsTest, ASaveOfTheNewestReadsTheNewestAloneAndListsTheSeasonOnce) {
+TEST_F(KeepingReadsTest, ASaveOfTheNewestReadsTheNewestAloneAndListsNothing) {
   const std::vector<std::string> season = KeepSeason(6);
   thePool = Step(7);
   CountedSave(Step(6));
-  EXPECT_EQ(listings, 1);
+  EXPECT_EQ(listings, 0);
+  EXPECT_EQ(hintsRead, 1);
   // Its note, and its files to check that they are whole.
   EXPECT_EQ(read, (std::map<std::string, std::map<std::string, int>>{{season[5], kNoteAndFiles}}));
   const std::vector<StoredGeneration> after = ListSeason(RealFileOps()).value();
@@ -101,7 +108,9 @@ TEST_F(KeepingReadsTest, ASaveMadeFromAnOlderOneReadsTheNotesBackToIt) {
   const std::vector<std::string> meanwhile = Names();
   thePool = Step(6);
   CountedSave(loaded);
+  // The newest is found by the hint; the older ones by the listing.
   EXPECT_EQ(listings, 1);
+  EXPECT_EQ(hintsRead, 1);
   EXPECT_EQ(read, (std::map<std::string, std::map<std::string, int>>{
                       {meanwhile[2], {{"generation.txt", 1}}},
                       {meanwhile[3], {{"generation.txt", 1}}},

@@ -118,8 +118,8 @@ TEST_F(AnotherUserTest, TheHistoryShowsNoOneWhatThePoolFilesDoNot) {
   update.kind = GenerationKind::Update;
   thePool.players[1].stats[StatCategory::Goals] = 4;
   ASSERT_TRUE(WritePoolFilesInHistory(update));
-  std::vector<fs::path> generations;
-  for (const auto& entry : fs::directory_iterator("history")) generations.push_back(entry.path());
+  const std::vector<fs::path> generations = HistoryEntries();
+  EXPECT_EQ(ModeOf(fs::path("history") / kNewestHintName), privately);
   ASSERT_EQ(generations.size(), 2u) << "the pool found, then the one saved";
   const fs::perms poolFolder = ModeOf(".");
   EXPECT_EQ(ModeOf("history") & ~poolFolder, fs::perms::none);

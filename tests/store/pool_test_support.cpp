@@ -120,6 +120,13 @@ std::vector<std::string> DirectoryListing() {
   return names;
 }
 
+std::vector<std::filesystem::path> HistoryEntries(const std::filesystem::path& history) {
+  std::vector<std::filesystem::path> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(history))
+    if (entry.path().filename() != kNewestHintName) entries.push_back(entry.path());
+  return entries;
+}
+
 std::map<std::string, std::string> DirectorySnapshot() {
   std::map<std::string, std::string> snapshot;
   for (const std::string& name : DirectoryListing()) {

@@ -39,6 +39,9 @@ std::vector<std::string> DirectoryListing();
 // The same names, each with what it is: the bytes of a regular file, the target of a
 // symbolic link, or just its kind; found without opening anything but regular files.
 std::map<std::string, std::string> DirectorySnapshot();
+// What a history folder holds, but for the hint of its newest generation: the generations,
+// and whatever temporaries are there.
+std::vector<std::filesystem::path> HistoryEntries(const std::filesystem::path& history = "history");
 
 // The season's generations in history/, oldest first: each one's kind and whether its
 // four copies are byte for byte the pool files on disk now.
