@@ -248,6 +248,9 @@ class HistoryCommandTest(unittest.TestCase):
         with open(os.path.join(outside, "keep.txt"), "w") as file:
             file.write("not the history's\n")
         history = os.path.join(self.folder, "history")
+        # Without the hint of the newest generation, as an older build leaves the history,
+        # the save lists the season, and so finds temporaries of any name.
+        os.remove(os.path.join(history, ".newest"))
         os.symlink("..", os.path.join(history, ".a.partial"))
         os.symlink(outside, os.path.join(history, ".b.partial"))
         os.symlink(os.path.join(outside, "keep.txt"), os.path.join(history, ".c.partial"))
@@ -267,7 +270,7 @@ class HistoryCommandTest(unittest.TestCase):
         self.assertNotEqual(pool_bytes(self.folder), pool_before)
         self.assertEqual(sorted(os.listdir(self.folder)),
                          ["PART1.PLX", "PART2.PLX", "PART3.PLX", "PART4.PLX", "PLX.LOCK", "history"])
-        self.assertEqual([n for n in os.listdir(history) if n.startswith(".")], [])
+        self.assertEqual([n for n in os.listdir(history) if n.startswith(".")], [".newest"])
         self.assertEqual(len(generations(self.folder)), 3)
 
     def test_a_history_that_is_a_link_is_not_used_and_the_save_says_why(self):
@@ -324,8 +327,8 @@ class HistoryCommandTest(unittest.TestCase):
         history_before = snapshot(history)
         code, out, err = run_there("reinstate", "BOS")
         self.assertEqual((code, err), (0, ""))
-        self.assertRegex(out, r"\nSaved; its generation could not be kept: history/\.\S+-0003"
-                              r"\.partial cannot be made: Permission denied\.\n$")
+        self.assertRegex(out, r"\nSaved; its generation could not be kept: "
+                              r"history/\.keeping\.partial cannot be made: Permission denied\.\n$")
         code, out, err = run_there("list")
         self.assertEqual((code, err), (0, ""))
         lines = out.splitlines()
