@@ -562,8 +562,7 @@ TEST_F(GenerationStoreTest, WhatKeepsAGenerationFromBeingKeptIsTold) {
          fs::create_directory("history/20261222T214005.123Z-999999999");
          fs::remove(fs::path("history") / kNewestHintName);
        },
-       0,
-       "history/20261222T214005.123Z-999999999 holds the last number a season can have"},
+       0, "history/20261222T214005.123Z-999999999 holds the last number a season can have"},
       {"a full disk", [] {}, 1, "cannot be written: No space left on device"},
   };
   for (const Case& each : cases) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +120,73 @@ TEST_F(KeepingReadsTest, ASaveMadeFromAnOlderOneReadsTheNotesBackToIt) {
   const std::vector<StoredGeneration> after = ListSeason(RealFileOps()).value();
   ASSERT_EQ(after.size(), 6u);
   EXPECT_EQ(after[5].note->loaded, season[2]);
+}
+
+// The hint of the newest generation is trusted only when the generation it names holds the
+// pool on disk; whatever else it is, the save lists the season, keeps what it would have
+// kept without the hint, and leaves a hint the next save trusts.
+TEST_F(KeepingReadsTest, TheHintIsTrustedOnlyWhenItsGenerationHoldsThePoolOnDisk) {
+  namespace fs = std::filesystem;
+  const std::string hint = std::string(kHistoryFolder) + "/" + kNewestHintName;
+  const auto hintOf = [](const std::string& name) { return Bytes(name.begin(), name.end()); };
+  struct Case {
+    const char* what;
+    // Done to a season of three updates kept, the pool on disk the third's; the names.
+    std::function<void(const std::vector<std::string>&)> make;
+    int listings;
+    bool foundKept;  // the pool on disk is no longer the history's newest
+  };
+  const std::vector<Case> cases = {
+      {"as the last save left it", [](const auto&) {}, 0, false},
+      {"naming the generation before the newest",
+       [&](const auto& season) { WriteWholeFile(hint, hintOf(season[1] + "\n")); }, 1, false},
+      {"missing", [&](const auto&) { fs::remove(hint); }, 1, false},
+      {"cut short", [&](const auto& season) { WriteWholeFile(hint, hintOf(season[2])); }, 1, false},
+      {"not a name", [&](const auto&) { WriteWholeFile(hint, hintOf("newest\n")); }, 1, false},
+      {"too long to be one", [&](const auto&) { WriteWholeFile(hint, Bytes(4096, '1')); }, 1,
+       false},
+      {"a link to the right name",
+       [&](const auto& season) {
+         WriteWholeFile("elsewhere", hintOf(season[2] + "\n"));
+         fs::remove(hint);
+         fs::create_symlink(fs::current_path() / "elsewhere", hint);
+       },
+       1, false},
+      {"naming a generation removed by hand",
+       [](const auto& season) { fs::remove_all(std::string(kHistoryFolder) + "/" + season[2]); }, 1,
+       true},
+      {"left behind by a save of an older build, which keeps no hint",
+       [&](const auto&) {
+         const Bytes before = ReadWholeFile(hint);
+         thePool = Step(4);
+         ASSERT_TRUE(WritePoolFilesInHistory(Kind(GenerationKind::Update)));
+         WriteWholeFile(hint, before);
+       },
+       1, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    for (const std::string& name : DirectoryListing()) fs::remove_all(name);
+    const std::vector<std::string> season = KeepSeason(3);
+    each.make(season);
+    const size_t before = Names().size();
+    listings = 0;
+    const PoolState onDisk = thePool;  // the pool last saved
+    thePool = Step(5);
+    CountedSave(onDisk);
+    EXPECT_EQ(listings, each.listings);
+    const std::vector<StoredGeneration> after = ListSeason(RealFileOps()).value();
+    ASSERT_EQ(after.size(), before + (each.foundKept ? 2 : 1));
+    for (size_t number = 0; number < after.size(); ++number)
+      EXPECT_EQ(after[number].parsed.sequence, static_cast<int>(number) + 1);
+    EXPECT_EQ(after.back().note->kind, GenerationKind::Update);
+    if (each.foundKept) EXPECT_EQ(after[after.size() - 2].note->kind, GenerationKind::Found);
+    EXPECT_EQ(ReadWholeFile(hint), hintOf(after.back().name + "\n"));
+    listings = 0;
+    thePool = Step(6);
+    CountedSave(Step(5));
+    EXPECT_EQ(listings, 0) << "the hint the save left is trusted";
+  }
 }
 
 }  // namespace
