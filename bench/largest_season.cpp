@@ -99,6 +99,9 @@ void BuildLargestSeason(const fs::path& folder, int generations) {
     before = name;
     time += std::chrono::minutes(1);
   }
+  const std::string hint = before + "\n";
+  WriteFile(folder / kHistoryFolder / kNewestHintName,
+            std::span(reinterpret_cast<const uint8_t*>(hint.data()), hint.size()));
   // The pool files as the program saves them, the newest generation's.
   const fs::path here = fs::current_path();
   fs::current_path(folder);

@@ -3,7 +3,8 @@
 // a season leaves it, built by the benchmarks themselves in a scratch folder: the pool
 // files of the newest generation and a history/ of as many generations as asked, each
 // written as the program keeps one (the four copies and the note with their fingerprints,
-// made from the one before), with no sync, since only what reads them is measured.
+// made from the one before) and the hint that names the newest, with no sync, since only
+// what reads them is measured.
 
 #include <filesystem>
 #include <string>
