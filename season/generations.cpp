@@ -24,8 +24,11 @@ constexpr std::string_view kPartialEnding = ".partial";
 // shape of a temporary, so that a listing of history/ removes them as well.
 constexpr const char* kKeepingTemporary = ".keeping.partial";
 constexpr const char* kNewestTemporary = ".newest.partial";
-// A generation's name and a line's end is all the hint holds.
-constexpr size_t kLongestHint = 64;
+// The hint names the season's first generation and so many of its newest: what a save and
+// the standings' page need of it, whatever the season's length.
+constexpr size_t kHintedNewest = 15;
+// A name and a line's end is far less than this.
+constexpr size_t kLongestHint = 64 * (kHintedNewest + 1);
 // A note is a few lines; anything much longer is not one.
 constexpr size_t kLongestNote = 64 * 1024;
 
@@ -140,16 +143,22 @@ std::optional<KeepProblem> WriteGeneration(FileOps& files, const std::string& na
   return std::nullopt;
 }
 
-// The hint of the season's newest generation replaced by one naming `name`. Neither
-// written nor renamed into place with a sync: it is only trusted once its generation is
-// found to hold the pool on disk, so a hint lost or spoilt by a power cut costs the next
-// save a listing of the season, and nothing else. A hint that cannot be written is left
-// as it is, for the same reason.
-void WriteNewestHint(FileOps& files, const std::string& name) {
+// Of names in save order, those the hint holds: the first and the newest.
+void KeepHinted(std::vector<std::string>& names) {
+  if (names.size() > kHintedNewest + 1)
+    names.erase(names.begin() + 1, names.end() - static_cast<std::ptrdiff_t>(kHintedNewest));
+}
+
+// The hint replaced by one of these names. Neither written nor renamed into place with a
+// sync: it is only trusted once its newest generation is found to hold the pool on disk,
+// so a hint lost or spoilt by a power cut costs the next save a listing of the season,
+// and nothing else. A hint that cannot be written is left as it is, for the same reason.
+void WriteSeasonHint(FileOps& files, const std::vector<std::string>& names) {
   const std::string temporary = InHistory(kNewestTemporary);
   const int file = files.Create(temporary);
   if (file < 0) return;
-  const std::string text = name + "\n";
+  std::string text;
+  for (const std::string& name : names) text += name + "\n";
   const bool written =
       files.CopyPermissions(kPartFileNames[0], file) &&
       files.Write(file, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -162,23 +171,23 @@ void WriteNewestHint(FileOps& files, const std::string& name) {
 // hint is missing, unreadable, or names a generation that is gone or holds another pool
 // (the hint outdated by a save of an older build, one cut short before the hint was
 // written, or a generation removed by hand).
-std::optional<StoredGeneration> HintedNewest(FileOps& files, const PoolFingerprints& onDisk) {
-  const std::optional<Bytes> bytes =
-      ReadUpTo(files, InHistory(kNewestHintName), kLongestHint, Links::Refuse);
-  if (!bytes || bytes->empty() || bytes->back() != '\n') return std::nullopt;
-  const std::string name(bytes->begin(), bytes->end() - 1);
-  const std::optional<GenerationName> parsed = ParseGenerationName(name);
-  if (!parsed) return std::nullopt;
-  StoredGeneration hinted{name, *parsed, std::nullopt};
-  hinted.note = ReadNoteOf(files, hinted);
-  if (!IsWhole(hinted, onDisk)) return std::nullopt;
-  return hinted;
+// `hinted` the names the hint holds when it is trusted.
+std::optional<StoredGeneration> HintedNewest(FileOps& files, const PoolFingerprints& onDisk,
+                                             std::vector<std::string>& hinted) {
+  std::optional<std::vector<std::string>> names = ReadSeasonHint(files);
+  if (!names) return std::nullopt;
+  StoredGeneration newest{names->back(), *ParseGenerationName(names->back()), std::nullopt};
+  newest.note = ReadNoteOf(files, newest);
+  if (!IsWhole(newest, onDisk)) return std::nullopt;
+  hinted = std::move(*names);
+  return newest;
 }
 
 // The history folder a folder of its own, without the temporaries a save writes under, and
 // the newest generation as the hint names it; none when the hint is not to be trusted or
 // the folder cannot be used, which the listing then tells.
-std::optional<StoredGeneration> HintedReady(FileOps& files, const PoolFingerprints& onDisk) {
+std::optional<StoredGeneration> HintedReady(FileOps& files, const PoolFingerprints& onDisk,
+                                            std::vector<std::string>& hinted) {
   const int history = files.OpenFolder(kHistoryFolder);
   if (history < 0) return std::nullopt;
   bool removed = true;
@@ -186,7 +195,7 @@ std::optional<StoredGeneration> HintedReady(FileOps& files, const PoolFingerprin
     removed = removed && !RemoveLeftOver(files, history, temporary, InHistory(temporary));
   files.Close(history);
   if (!removed) return std::nullopt;
-  return HintedNewest(files, onDisk);
+  return HintedNewest(files, onDisk, hinted);
 }
 
 // The history folder there, with no left temporary in it, and the names it holds (none
@@ -251,7 +260,8 @@ std::string GenerationHolding(FileOps& files, const std::optional<StoredGenerati
 // Keeps one generation at the end of the season, which then ends with it. A name the
 // history could not read back is refused before anything is written.
 std::optional<KeepProblem> Keep(FileOps& files, std::optional<StoredGeneration>& newest,
-                                SaveTime now, const PoolImage& image, GenerationNote note) {
+                                std::vector<std::string>& hinted, SaveTime now,
+                                const PoolImage& image, GenerationNote note) {
   const int sequence = newest ? newest->parsed.sequence : 0;
   if (sequence >= kLastSequence)
     return KeepProblem{InHistory(newest->name), "holds the last number a season can have"};
@@ -261,7 +271,9 @@ std::optional<KeepProblem> Keep(FileOps& files, std::optional<StoredGeneration>&
   note.fingerprints = FingerprintsOf(image);
   if (std::optional<KeepProblem> problem = WriteGeneration(files, name, image, note))
     return problem;
-  WriteNewestHint(files, name);
+  hinted.push_back(name);
+  KeepHinted(hinted);
+  WriteSeasonHint(files, hinted);
   newest = StoredGeneration{name, *parsed, note};
   return std::nullopt;
 }
@@ -288,13 +300,14 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
 
 // history/ moves aside whole and an empty one takes its place.
 std::optional<KeepProblem> StartNewSeason(FileOps& files, std::optional<StoredGeneration>& newest,
-                                          SaveTime now) {
+                                          std::vector<std::string>& hinted, SaveTime now) {
   if (!newest) return std::nullopt;
   if (!files.Rename(kHistoryFolder, std::string(kHistoryFolder) + "-" + TimeStamp(now)))
     return Failed(files, kHistoryFolder, "cannot be moved aside for a new season");
   if (!files.MakeFolder(kHistoryFolder) || !files.SyncDirectory())
     return Failed(files, kHistoryFolder, "cannot be made");
   newest.reset();
+  hinted.clear();
   return std::nullopt;
 }
 
@@ -306,6 +319,20 @@ std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files) {
     return files.LastError() == ENOENT ? std::optional(std::vector<StoredGeneration>{})
                                        : std::nullopt;
   return GenerationsNamed(names);
+}
+
+std::optional<std::vector<std::string>> ReadSeasonHint(FileOps& files) {
+  const std::optional<Bytes> bytes =
+      ReadUpTo(files, InHistory(kNewestHintName), kLongestHint, Links::Refuse);
+  if (!bytes || bytes->empty() || bytes->back() != '\n') return std::nullopt;
+  std::vector<std::string> names;
+  for (auto start = bytes->begin(); start != bytes->end();) {
+    const auto end = std::find(start, bytes->end(), '\n');
+    names.emplace_back(start, end);
+    if (!ParseGenerationName(names.back())) return std::nullopt;
+    start = end + 1;
+  }
+  return names;
 }
 
 std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation) {
@@ -434,7 +461,7 @@ bool GenerationKeeping::TimeLeft() {
 bool GenerationKeeping::Ready(const PoolImage* before) {
   if (unusable_) return false;
   if (ready_) return true;
-  if (before) newest_ = HintedReady(files_, FingerprintsOf(*before));
+  if (before) newest_ = HintedReady(files_, FingerprintsOf(*before), hinted_);
   if (!newest_) {
     // The one listing of the season, which also removes whatever temporaries were left
     // under other names (by an older build, or put there by hand).
@@ -442,6 +469,10 @@ bool GenerationKeeping::Ready(const PoolImage* before) {
     unusable_ = HistoryReady(files_, listed);
     if (unusable_) return false;
     newest_ = NewestOf(files_, listed);
+    hinted_.clear();
+    for (StoredGeneration& generation : GenerationsNamed(listed))
+      hinted_.push_back(std::move(generation.name));
+    KeepHinted(hinted_);
   }
   ready_ = true;
   return true;
@@ -461,13 +492,13 @@ void GenerationKeeping::KeepReplaced(const PoolImage* before) {
   if (request_.kind != GenerationKind::Setup && newest_ &&
       OfAnotherSeason(files_, *newest_, *before)) {
     // Kept in the old season, it would be the one an undo there puts back.
-    unusable_ = StartNewSeason(files_, newest_, now_);
+    unusable_ = StartNewSeason(files_, newest_, hinted_, now_);
     if (unusable_) {
       kept_.whyReplacedNot = unusable_;
       return;
     }
   }
-  kept_.whyReplacedNot = Keep(files_, newest_, now_, *before, FoundNote());
+  kept_.whyReplacedNot = Keep(files_, newest_, hinted_, now_, *before, FoundNote());
   if (!kept_.whyReplacedNot) kept_.replaced = newest_;
 }
 
@@ -480,12 +511,12 @@ void GenerationKeeping::KeepSaved(const PoolImage& saved) {
   note.kind = request_.kind;
   note.changes = request_.changes;
   if (request_.kind == GenerationKind::Setup) {
-    kept_.whySavedNot = StartNewSeason(files_, newest_, now_);
+    kept_.whySavedNot = StartNewSeason(files_, newest_, hinted_, now_);
     if (kept_.whySavedNot) return;
   } else if (request_.madeFrom) {
     note.loaded = GenerationHolding(files_, newest_, *request_.madeFrom);
   }
-  kept_.whySavedNot = Keep(files_, newest_, now_, saved, note);
+  kept_.whySavedNot = Keep(files_, newest_, hinted_, now_, saved, note);
   if (!kept_.whySavedNot) kept_.saved = newest_;
 }
 

@@ -11,10 +11,11 @@
 // whole or not at all; a temporary left by a program that died is removed by the next
 // keeping. Nothing is ever pruned.
 //
-// Beside the generations, the hidden file .newest names the newest of them, replaced after each
-// one is kept, so that a save need not list a long season to find it. It is only a hint:
-// a save trusts it when the generation it names holds the pool on disk, and otherwise
-// lists the season, which is always the truth.
+// Beside the generations, the hidden file .newest names the newest of them (and before
+// them the season's first), a name a line in save order, replaced after each one is kept,
+// so that a save or the standings' page need not list a long season to find them. It is
+// only a hint: what reads it trusts it when its newest generation holds the pool on disk,
+// and otherwise lists the season, which is always the truth.
 //
 // One history/ is one season: the setup of a new pool moves the old folder aside whole,
 // as history-<time of the setup>/, so that what the history reads never reaches across a
@@ -60,6 +61,9 @@ std::optional<std::vector<StoredGeneration>> ListSeason(FileOps& files);
 // The same list from the folder's names alone, no note read: what needs the notes of a
 // few generations of a long season reads those with ReadNoteOf.
 std::optional<std::vector<StoredGeneration>> ListSeasonNames(FileOps& files);
+// The names the hint holds, in save order; none when it is missing or spoilt. Whether the
+// season ends with its last is for the reader to tell.
+std::optional<std::vector<std::string>> ReadSeasonHint(FileOps& files);
 // The generation's note, as ListSeason reads it into the list.
 std::optional<GenerationNote> ReadNoteOf(FileOps& files, const StoredGeneration& generation);
 
@@ -164,6 +168,7 @@ class GenerationKeeping {
   SaveTime now_;
   bool ready_ = false;
   std::optional<StoredGeneration> newest_;
+  std::vector<std::string> hinted_;      // the names the hint is to hold
   std::optional<KeepProblem> unusable_;  // why nothing more can be kept by this save
   KeptGenerations kept_;
 };

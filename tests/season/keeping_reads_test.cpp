@@ -139,7 +139,10 @@ TEST_F(KeepingReadsTest, TheHintIsTrustedOnlyWhenItsGenerationHoldsThePoolOnDisk
   const std::vector<Case> cases = {
       {"as the last save left it", [](const auto&) {}, 0, false},
       {"naming the generation before the newest",
-       [&](const auto& season) { WriteWholeFile(hint, hintOf(season[1] + "\n")); }, 1, false},
+       [&](const auto& season) {
+         WriteWholeFile(hint, hintOf(season[0] + "\n" + season[1] + "\n"));
+       },
+       1, false},
       {"missing", [&](const auto&) { fs::remove(hint); }, 1, false},
       {"cut short", [&](const auto& season) { WriteWholeFile(hint, hintOf(season[2])); }, 1, false},
       {"not a name", [&](const auto&) { WriteWholeFile(hint, hintOf("newest\n")); }, 1, false},
@@ -181,11 +184,32 @@ TEST_F(KeepingReadsTest, TheHintIsTrustedOnlyWhenItsGenerationHoldsThePoolOnDisk
       EXPECT_EQ(after[number].parsed.sequence, static_cast<int>(number) + 1);
     EXPECT_EQ(after.back().note->kind, GenerationKind::Update);
     if (each.foundKept) EXPECT_EQ(after[after.size() - 2].note->kind, GenerationKind::Found);
-    EXPECT_EQ(ReadWholeFile(hint), hintOf(after.back().name + "\n"));
+    std::string names;
+    for (const StoredGeneration& generation : after) names += generation.name + "\n";
+    EXPECT_EQ(ReadWholeFile(hint), hintOf(names));
     listings = 0;
     thePool = Step(6);
     CountedSave(Step(5));
     EXPECT_EQ(listings, 0) << "the hint the save left is trusted";
+  }
+}
+
+// Of a long season the hint holds its first generation and its fifteen newest, whichever
+// way the save found the newest.
+TEST_F(KeepingReadsTest, TheHintHoldsTheFirstGenerationAndTheNewest) {
+  const std::string hint = std::string(kHistoryFolder) + "/" + kNewestHintName;
+  for (const bool listed : {false, true}) {
+    SCOPED_TRACE(listed ? "the season listed" : "the hint trusted");
+    for (const std::string& name : DirectoryListing()) std::filesystem::remove_all(name);
+    KeepSeason(19);
+    if (listed) std::filesystem::remove(hint);
+    thePool = Step(20);
+    ASSERT_TRUE(WritePoolFilesInHistory(Kind(GenerationKind::Update)));
+    const std::vector<std::string> season = Names();
+    ASSERT_EQ(season.size(), 20u);
+    std::string expected = season[0] + "\n";
+    for (size_t number = 5; number < season.size(); ++number) expected += season[number] + "\n";
+    EXPECT_EQ(ReadWholeFile(hint), Bytes(expected.begin(), expected.end()));
   }
 }
 
