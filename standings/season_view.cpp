@@ -48,12 +48,17 @@ bool IsAStep(GenerationKind kind) {
 // The generation the movement counts from when the newest holds the pool shown: the one
 // before the latest step, so that the repairs made since that step count with it. None
 // when the latest step is the first generation (or no generation is one). The season's
-// generations from the one after the newest.
+// generations from the one after the newest. `followed` false when a generation on the way
+// has no note or is not the one just before the one after it by number, as the hint's
+// names are not when the walk goes past them.
 std::optional<StoredGeneration> BeforeTheLatestStep(FileOps& files, StoredGeneration generation,
-                                                    NewestFirst& season) {
+                                                    NewestFirst& season, bool& followed) {
+  followed = true;
   for (std::optional<StoredGeneration> each = std::move(generation); each;) {
     if (!each->note) each->note = ReadNoteOf(files, *each);
     std::optional<StoredGeneration> before = season.Next();
+    const int number = each->parsed.sequence - 1;
+    if (!each->note || (before ? before->parsed.sequence != number : number != 0)) followed = false;
     if (each->note && IsAStep(each->note->kind)) return before;
     each = std::move(before);
   }
@@ -79,15 +84,14 @@ std::optional<PoolState> PoolOf(const PoolImage& image) {
   return pool;
 }
 
-}  // namespace
-
-// Of a long season the view needs few generations: the newest, to tell whether it holds
-// the pool shown, the one the movement is counted from, and the notes of those between.
-// Only the files of the first two are read, and of the others only their names.
-SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
+// The view from the season's generations given newest first: all of them, as history/
+// lists them, or those of the hint (`hinted`). From the hint, `told` is false when the view
+// could not be told from it alone: its newest does not hold the pool shown, or the
+// generations the view needs are not among its names.
+SeasonViewResult ViewFrom(FileOps& files, NewestFirst season, bool hinted, bool& told,
+                          const PoolState& shown, const std::optional<std::string>& since) {
   SeasonViewResult result;
-  FileOps& files = TheFileOps();
-  NewestFirst season = NewestFirst::List(files).value_or(NewestFirst{});
+  told = true;
   std::optional<StoredGeneration> newest = season.Next();
   if (newest) newest->note = ReadNoteOf(files, *newest);
   // The movement is counted from the generation --since names, or else from the one before
@@ -97,13 +101,19 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
   std::optional<StoredGeneration> earlier;
   if (since) {
     earlier = season.Named(*since);
+    if (hinted && (!earlier || !(earlier->note = ReadNoteOf(files, *earlier)))) {
+      told = false;
+      return result;
+    }
     if (!earlier) {
       result.problem = SeasonViewResult::Problem::UnknownGeneration;
       result.text = "unknown generation '" + *since + "' (see pucktally-history list)";
       return result;
     }
   } else if (newest) {
-    earlier = BeforeTheLatestStep(files, *newest, season);
+    bool followed = true;
+    earlier = BeforeTheLatestStep(files, *newest, season, followed);
+    told = !hinted || followed;
   }
   if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
   PoolImage shownImage, earlierImage;
@@ -113,6 +123,7 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
       earlierRead ? FingerprintsOf(shownImage, earlierImage)
                   : std::array<PoolFingerprints, 2>{FingerprintsOf(shownImage), {}};
   const bool newestShown = newest && IsWhole(*newest, fingerprints[0]);
+  if (hinted && !(told = told && newestShown)) return result;
   result.view.savedLine = newestShown ? "after " + SaveOf(*newest) : FilesSavedLine();
   bool whole = earlierRead && IsWhole(*earlier, fingerprints[1]);
   if (!since && !newestShown) {
@@ -130,4 +141,22 @@ SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::s
     result.text = DamagedGenerationMessage(earlier->name);
   }
   return result;
+}
+
+}  // namespace
+
+// Of a long season the view needs few generations: the newest, to tell whether it holds
+// the pool shown, the one the movement is counted from, and the notes of those between.
+// Only the files of the first two are read, and of the others only their names: those of
+// the hint when its newest holds the pool shown and they are enough, else the folder's.
+SeasonViewResult ViewOfSeason(const PoolState& shown, const std::optional<std::string>& since) {
+  FileOps& files = TheFileOps();
+  bool told = false;
+  if (std::optional<std::vector<std::string>> hint = ReadSeasonHint(files)) {
+    SeasonViewResult result =
+        ViewFrom(files, NewestFirst::Of(std::move(*hint)), true, told, shown, since);
+    if (told) return result;
+  }
+  return ViewFrom(files, NewestFirst::List(files).value_or(NewestFirst{}), false, told, shown,
+                  since);
 }
