@@ -101,7 +101,7 @@ SeasonViewResult ViewFrom(FileOps& files, NewestFirst season, bool hinted, bool&
   std::optional<StoredGeneration> earlier;
   if (since) {
     earlier = season.Named(*since);
-    if (hinted && (!earlier || !(earlier->note = ReadNoteOf(files, *earlier)))) {
+    if (hinted && !earlier) {
       told = false;
       return result;
     }
@@ -116,6 +116,11 @@ SeasonViewResult ViewFrom(FileOps& files, NewestFirst season, bool hinted, bool&
     told = !hinted || followed;
   }
   if (earlier && !earlier->note) earlier->note = ReadNoteOf(files, *earlier);
+  // A name of the hint whose generation is gone (removed by hand) is not the season's.
+  if (hinted && earlier && !earlier->note) {
+    told = false;
+    return result;
+  }
   PoolImage shownImage, earlierImage;
   EncodePool(shown, shownImage);
   const bool earlierRead = earlier && ReadGenerationFiles(files, *earlier, earlierImage);

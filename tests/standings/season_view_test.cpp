@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "season/generations.h"
 #include "store/pool_files.h"
+#include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
 #include "tests/support/case_name.h"
 
@@ -169,5 +171,77 @@ TEST_F(SeasonViewTest, AKindOfALaterBuildIsAStep) {
   EXPECT_EQ((*result.view.movement)[2].Gained(), 5);
   EXPECT_EQ(result.view.sinceLine, "the update of " + LocalSaveTime(season[1].parsed.seconds));
 }
+
+// What the page and --since read of a season of 20: from the hint of its newest generations
+// alone when its newest holds the pool shown and the generations needed are among its names,
+// otherwise from the listing of history/; the view the same either way.
+struct HintCase {
+  const char* what;
+  std::vector<GenerationKind> season;  // each save's kind; Bob's lead is its number
+  std::optional<std::string> since;
+  std::function<void()> make;  // done to the history after the saves
+  int listings;
+};
+
+// A setup, an update, then saves of this kind.
+std::vector<GenerationKind> SetupThen(GenerationKind kind) {
+  std::vector<GenerationKind> season(20, kind);
+  season[0] = GenerationKind::Setup;
+  season[1] = GenerationKind::Update;
+  return season;
+}
+
+void WriteHint(const std::string& text) {
+  WriteWholeFile(std::string("history/") + kNewestHintName, Bytes(text.begin(), text.end()));
+}
+
+const HintCase kHintCases[] = {
+    {"the latest update", SetupThen(K::Update), std::nullopt, [] {}, 0},
+    {"since the first", SetupThen(K::Update), "1", [] {}, 0},
+    {"since one of the newest by name", SetupThen(K::Update), "", [] {}, 0},
+    {"since one before the newest the hint names", SetupThen(K::Update), "3", [] {}, 1},
+    {"corrections back past the names of the hint", SetupThen(K::Correction), std::nullopt, [] {},
+     1},
+    {"the hint gone", SetupThen(K::Update), std::nullopt,
+     [] { std::filesystem::remove(std::string("history/") + kNewestHintName); }, 1},
+    {"the hint spoilt", SetupThen(K::Update), std::nullopt, [] { WriteHint("spoilt\n"); }, 1},
+    {"the hint naming an older newest", SetupThen(K::Update), std::nullopt,
+     [] {
+       const std::vector<StoredGeneration> season = *ListSeason(RealFileOps());
+       WriteHint(season[0].name + "\n" + season[17].name + "\n" + season[18].name + "\n");
+     },
+     1},
+    {"a generation the walk needs removed by hand", SetupThen(K::Update), std::nullopt,
+     [] { std::filesystem::remove_all("history/" + (*ListSeason(RealFileOps()))[18].name); }, 1},
+};
+
+class HintedViewTest : public SeasonViewTest, public ::testing::WithParamInterface<HintCase> {};
+
+TEST_P(HintedViewTest, TheViewIsTheListingsReadingFewer) {
+  const HintCase& c = GetParam();
+  for (size_t number = 0; number < c.season.size(); ++number)
+    SaveAs(WithLead(static_cast<int>(number)), c.season[number]);
+  std::optional<std::string> since = c.since;
+  if (since && since->empty()) since = (*ListSeason(RealFileOps()))[16].name;
+  c.make();
+  const PoolState shown = WithLead(static_cast<int>(c.season.size()) - 1);
+  FaultyFileOps counting;
+  const SeasonViewResult hinted = Through(counting, [&] { return ViewOfSeason(shown, since); });
+  int listings = 0;
+  for (const LoggedCall& call : counting.log)
+    listings += call.call == FileCall::ListFolder && call.name == kHistoryFolder;
+  EXPECT_EQ(listings, c.listings);
+  std::filesystem::remove(std::string("history/") + kNewestHintName);
+  const SeasonViewResult listed = ViewOfSeason(shown, since);
+  EXPECT_EQ(hinted.problem, listed.problem);
+  EXPECT_EQ(hinted.view.savedLine, listed.view.savedLine);
+  EXPECT_EQ(hinted.view.sinceLine, listed.view.sinceLine);
+  ASSERT_EQ(hinted.view.movement.has_value(), listed.view.movement.has_value());
+  ASSERT_TRUE(hinted.view.movement);
+  for (int person = 1; person <= 2; ++person)
+    EXPECT_EQ((*hinted.view.movement)[person].Gained(), (*listed.view.movement)[person].Gained());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, HintedViewTest, ::testing::ValuesIn(kHintCases), NamedByWhat());
 
 }  // namespace
