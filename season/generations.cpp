@@ -170,8 +170,7 @@ void WriteSeasonHint(FileOps& files, const std::vector<std::string>& names) {
 // fingerprints): the season's newest, as every save of this build leaves it. None when the
 // hint is missing, unreadable, or names a generation that is gone or holds another pool
 // (the hint outdated by a save of an older build, one cut short before the hint was
-// written, or a generation removed by hand).
-// `hinted` the names the hint holds when it is trusted.
+// written, or a generation removed by hand). When it is trusted, `hinted` takes its names.
 std::optional<StoredGeneration> HintedNewest(FileOps& files, const PoolFingerprints& onDisk,
                                              std::vector<std::string>& hinted) {
   std::optional<std::vector<std::string>> names = ReadSeasonHint(files);

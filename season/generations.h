@@ -33,7 +33,7 @@
 #include "store/pool_image.h"
 
 inline constexpr const char* kHistoryFolder = "history";
-// The hint of the newest generation's name, in history/.
+// The hint of the season's newest generations, in history/.
 inline constexpr const char* kNewestHintName = ".newest";
 
 // What a save asks to be kept of it.
