@@ -80,6 +80,7 @@ void BuildLargestSeason(const fs::path& folder, int generations) {
   // A save a minute, the first a year ago.
   SaveTime time = std::chrono::system_clock::now() - std::chrono::hours(24 * 365);
   std::string before;
+  std::string hint;  // as a save leaves it: the first, then the newest
   PoolImage image;
   for (int sequence = 1; sequence <= generations; ++sequence) {
     if (sequence > 1) UpdateLargestPool(sequence);
@@ -96,10 +97,11 @@ void BuildLargestSeason(const fs::path& folder, int generations) {
     const std::string text = NoteText(note);
     WriteFile(generation / kGenerationNoteName,
               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    if (sequence == 1 || sequence > generations - static_cast<int>(kHintedNewest))
+      hint += name + "\n";
     before = name;
     time += std::chrono::minutes(1);
   }
-  const std::string hint = before + "\n";
   WriteFile(folder / kHistoryFolder / kNewestHintName,
             std::span(reinterpret_cast<const uint8_t*>(hint.data()), hint.size()));
   // The pool files as the program saves them, the newest generation's.

@@ -24,9 +24,6 @@ constexpr std::string_view kPartialEnding = ".partial";
 // shape of a temporary, so that a listing of history/ removes them as well.
 constexpr const char* kKeepingTemporary = ".keeping.partial";
 constexpr const char* kNewestTemporary = ".newest.partial";
-// The hint names the season's first generation and so many of its newest: what a save and
-// the standings' page need of it, whatever the season's length.
-constexpr size_t kHintedNewest = 15;
 // A name and a line's end is far less than this.
 constexpr size_t kLongestHint = 64 * (kHintedNewest + 1);
 // A note is a few lines; anything much longer is not one.

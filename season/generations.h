@@ -22,6 +22,7 @@
 // setup.
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,10 @@
 #include "store/pool_image.h"
 
 inline constexpr const char* kHistoryFolder = "history";
-// The hint of the season's newest generations, in history/.
+// The hint of the season's newest generations, in history/: the season's first, then so
+// many of its newest, what a save and the standings' page need, whatever its length.
 inline constexpr const char* kNewestHintName = ".newest";
+inline constexpr size_t kHintedNewest = 15;
 
 // What a save asks to be kept of it.
 struct GenerationRequest {
