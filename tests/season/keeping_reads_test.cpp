@@ -183,7 +183,8 @@ TEST_F(KeepingReadsTest, TheHintIsTrustedOnlyWhenItsGenerationHoldsThePoolOnDisk
     for (size_t number = 0; number < after.size(); ++number)
       EXPECT_EQ(after[number].parsed.sequence, static_cast<int>(number) + 1);
     EXPECT_EQ(after.back().note->kind, GenerationKind::Update);
-    if (each.foundKept) EXPECT_EQ(after[after.size() - 2].note->kind, GenerationKind::Found);
+    EXPECT_EQ(after[after.size() - 2].note->kind,
+              each.foundKept ? GenerationKind::Found : GenerationKind::Update);
     std::string names;
     for (const StoredGeneration& generation : after) names += generation.name + "\n";
     EXPECT_EQ(ReadWholeFile(hint), hintOf(names));
