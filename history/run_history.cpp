@@ -27,6 +27,7 @@
 #include "store/save_protocol.h"
 #include "store/saved_pool_look.h"
 #include "text/safe_text.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -121,8 +122,8 @@ std::string NotKeptLine(const Season& season) {
   const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
   return "The pool on disk is not kept in the history: nothing was kept since generation " +
          std::to_string(newest.parsed.sequence) + " (" + SavedAt(newest) + ")" +
-         (problem ? "; a save cannot keep it now: " + SafeText(problem->Text()) + ".\n"
-                  : "; the next save keeps it first.\n");
+         (problem ? "; a save cannot keep it now: " + SafeText(problem->Text()) + "."
+                  : "; the next save keeps it first.");
 }
 
 // A line for each pool a run kept aside when it could not save over another's save.
@@ -131,7 +132,15 @@ void SayKeptAside() {
     Say("Kept aside, not saved: " + SafeText(folder) + " (restore takes it)\n");
 }
 
+// A line of the list's own after the generations, broken at blanks on a terminal as the
+// generations' lines are fitted to it.
+void SayAsListed(ListLayout layout, const std::string& line) {
+  if (line.empty()) return;
+  Say(layout == ListLayout::Fitted ? WrappedUtf8(line, kTerminalColumns) : line + "\n");
+}
+
 int List(const HistoryRequest& request) {
+  const ListLayout layout = LayoutOf(request);
   int status = kHistoryDone;
   const std::optional<Season> season = SeasonOrComplaint(SeasonNotes::Every, status);
   if (!season) return status;
@@ -140,13 +149,15 @@ int List(const HistoryRequest& request) {
     if (ReadPoolWithoutWriting(*pool).outcome == ReadOutcome::NoPool)
       return Complain(kNoPoolMessage, kHistoryNoUsablePool);
     const std::optional<KeepProblem> problem = TryKeeping(TheFileOps());
-    Say(problem ? "No generation is kept here yet, and a save cannot keep one now: " +
-                      SafeText(problem->Text()) + ".\n"
-                : "No generation is kept here yet: the next save of the pool keeps the first.\n");
+    const std::string none = "No generation is kept here yet";
+    SayAsListed(layout,
+                problem
+                    ? none + ", and a save cannot keep one now: " + SafeText(problem->Text()) + "."
+                    : none + ": the next save of the pool keeps the first.");
   } else {
     PoolsInSeasonOrder pools(*season);
-    Say(SeasonList(*season, LayoutOf(request), std::ref(pools)));
-    Say(NotKeptLine(*season));
+    Say(SeasonList(*season, layout, std::ref(pools)));
+    SayAsListed(layout, NotKeptLine(*season));
   }
   SayKeptAside();
   return kHistoryDone;

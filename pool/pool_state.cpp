@@ -11,6 +11,10 @@ bool changed = false;
 bool quit = false;
 bool setupUnsaved = false;
 PoolState completed;
+// Whether completed has been written since the program started or was last reset: until
+// then it is still all zero, and a reset leaves its 50 KB untouched rather than bring them
+// into memory to write zeros over zeros.
+bool completedKept = false;
 
 }  // namespace
 
@@ -31,11 +35,15 @@ void NoteSetupAwaitingSave() {
 void NoteSetupSaved() { setupUnsaved = false; }
 
 const PoolState& CompletedPool() { return completed; }
-void KeepCompletedPool() { completed = thePool; }
+void KeepCompletedPool() {
+  completed = thePool;
+  completedKept = true;
+}
 
 void ResetRunFlags() {
   inMemory = changed = quit = setupUnsaved = false;
-  completed = PoolState{};
+  if (completedKept) completed = PoolState{};
+  completedKept = false;
 }
 
 ShortName& ShortName::operator=(std::string_view text) {

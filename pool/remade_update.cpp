@@ -4,24 +4,16 @@
 #include "pool/player_points.h"
 #include "pool/season_roster.h"
 
-namespace {
-
-bool SameCountsAndPlay(const PlayerRecord& a, const PlayerRecord& b) {
-  return a.stats == b.stats && a.active == b.active;
-}
-
-}  // namespace
-
-std::optional<PoolState> RemadeUpdate(const PoolState& loaded, const PoolState& ours,
+std::optional<PoolState> RemadeUpdate(const CountsAsLoaded& loaded, const PoolState& ours,
                                       const PoolState& onDisk) {
-  if (!SameSeason(loaded, ours) || !SameSeason(loaded, onDisk)) return std::nullopt;
+  if (loaded.playerCount != ours.playerCount || !SameSeason(ours, onDisk)) return std::nullopt;
   PoolState remade = onDisk;
   OneBased<bool, kTeamCount> eliminatedHere{};
   for (int16_t number = 1; number <= loaded.playerCount; ++number) {
-    const PlayerRecord& before = loaded.players[number];
+    const PlayerCounts& before = loaded.players[number];
     const PlayerRecord& after = ours.players[number];
-    if (SameCountsAndPlay(before, after)) continue;
-    if (!SameCountsAndPlay(before, onDisk.players[number])) return std::nullopt;
+    if (before == CountsOf(after)) continue;
+    if (before != CountsOf(onDisk.players[number])) return std::nullopt;
     PlayerRecord& player = remade.players[number];
     for (StatCategory category : kStorageOrder)
       player.stats[category] = SaturatedInt16(long{player.stats[category]} + after.stats[category] -

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "pool/counts_as_loaded.h"
 #include "pool/remade_update.h"
 #include "season/season_save.h"
 #include "season/unsaved_pools.h"
@@ -14,10 +15,10 @@
 
 namespace {
 
-// A pool of this size is kept in the program's own memory, as thePool is, rather than
-// allocated when a pool is loaded.
-bool haveLoaded = false;
-PoolState loadedPool;
+// Of the pool this run loaded, what making its update again needs: the players' counts
+// and flags, some 10 KB, kept in the program's own memory as thePool is. Forgetting it
+// writes none of it, so a run that loads nothing never touches that memory.
+std::optional<CountsAsLoaded> countsAsLoaded;
 // The pool on disk as this run loaded it or saved it last: what a save of a loaded pool
 // expects on disk, and the one whose generation the note of a save names.
 std::optional<PoolFingerprints> lastOnDisk;
@@ -69,7 +70,7 @@ SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const Genera
     // was not made, as any save kept waiting.
     if (read.outcome == ReadOutcome::Busy) return SaveOutcome::Busy;
     if (read.outcome != ReadOutcome::Read) break;
-    const std::optional<PoolState> remade = RemadeUpdate(loadedPool, ours, *onDisk);
+    const std::optional<PoolState> remade = RemadeUpdate(*countsAsLoaded, ours, *onDisk);
     if (!remade) break;
     GenerationRequest again = keep;
     again.madeFrom = read.fingerprints;
@@ -85,14 +86,12 @@ SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const Genera
 }  // namespace
 
 void KeepPoolAsLoaded(const PoolState& pool, const PoolFingerprints& fingerprints) {
-  loadedPool = pool;
+  countsAsLoaded.emplace(pool);
   lastOnDisk = fingerprints;
-  haveLoaded = true;
 }
 
 void ForgetPoolAsLoaded() {
-  haveLoaded = false;
-  loadedPool = PoolState{};
+  countsAsLoaded.reset();
   lastOnDisk.reset();
 }
 
@@ -100,7 +99,7 @@ RunSave SaveRunPool(const PoolState& pool, const LockWait& wait, const Generatio
   if (keep == nullptr) return {OutcomeOf(SavePoolFiles(pool, wait).outcome), {}};
   GenerationRequest request = *keep;
   request.madeFrom = lastOnDisk;
-  if (!haveLoaded) {
+  if (!countsAsLoaded) {
     const SeasonSave saved = SaveWithGeneration(pool, wait, request);
     if (saved.saved.outcome == SaveOutcome::Saved) {
       PoolImage image;

@@ -2,7 +2,8 @@
 // The save that ends a run (at Quit, or when the window is closed) of a pool the run
 // loaded. Another program may have saved the pool since it was loaded (a correction or
 // an undo of pucktally-history): a save of the run's pool over that would take its change
-// back unseen. So the run keeps the pool as it loaded it, and its save
+// back unseen. So the run keeps what it needs of the pool as it loaded it (its players'
+// counts and flags, pool/counts_as_loaded.h), and its save
 //   - replaces the pool on disk when that is still the one loaded (its fingerprints
 //     compared under the lock, as the companion commands' saves compare theirs);
 //   - otherwise makes the run's update again on the pool on disk (pool/remade_update.h)
@@ -18,9 +19,9 @@
 #include "store/pool_lock.h"
 #include "store/save_protocol.h"
 
-// The pool as this run loaded it, with the fingerprints of its files as the load read them,
-// kept for the save that ends the run; set by the menu's Load, forgotten at the start of a
-// run.
+// The counts and flags of the pool as this run loaded it, with the fingerprints of its files
+// as the load read them, kept for the save that ends the run; set by the menu's Load,
+// forgotten at the start of a run.
 void KeepPoolAsLoaded(const PoolState& pool, const PoolFingerprints& fingerprints);
 void ForgetPoolAsLoaded();
 

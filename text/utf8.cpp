@@ -41,3 +41,24 @@ std::string PaddedUtf8(std::string text, size_t width) {
   if (characters < width) text.append(width - characters, ' ');
   return text;
 }
+
+std::string WrappedUtf8(std::string_view text, size_t columns) {
+  std::string wrapped;
+  size_t lineWidth = 0;
+  while (!text.empty()) {
+    const size_t blank = text.find(' ');
+    const std::string_view word = text.substr(0, blank);
+    const size_t width = Utf8Width(word);
+    if (lineWidth > 0 && lineWidth + 1 + width > columns) {
+      wrapped += '\n';
+      lineWidth = 0;
+    } else if (lineWidth > 0) {
+      wrapped += ' ';
+      ++lineWidth;
+    }
+    wrapped += word;
+    lineWidth += width;
+    text.remove_prefix(blank == std::string_view::npos ? text.size() : blank + 1);
+  }
+  return wrapped + '\n';
+}

@@ -16,3 +16,6 @@ size_t Utf8CharacterAt(std::string_view text, char32_t& point);
 size_t Utf8Width(std::string_view text);
 // Filled with blanks to the width in characters.
 std::string PaddedUtf8(std::string text, size_t width);
+// The text in lines of at most `columns` characters, broken at blanks (a word longer than
+// that stands whole on a line of its own); each line ends with a line break.
+std::string WrappedUtf8(std::string_view text, size_t columns);

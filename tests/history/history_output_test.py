@@ -187,6 +187,21 @@ class TerminalListTest(HistoryFolderTest):
         self.assertRegex(lines[0], r"^   1  .{19}  found      start of the season; leader Cy 24$")
         self.assertRegex(lines[1], r"^   2  .{19}  correction 1 player, 2 events\.\.\.; leader Cy 8$")
 
+    def test_the_lines_after_the_generations_fit_80_columns_too(self):
+        # The pool on disk saved by hand since: the list ends by saying so.
+        write_pool(self.folder, WEIGHTS, ENABLED, PERSONS, PLAYERS[:2] + [
+            ["Di Tam", 24, [5, 0, 0, 0, 0, 0, 0], True, 0]])
+        _, piped, _ = run(self.folder, "list")
+        self.assertIn("The pool on disk is not kept in the history", piped.splitlines()[-1])
+        self.assertGreater(len(piped.splitlines()[-1]), 80)
+        code, out, err = run_in_terminal(self.folder, "list")
+        self.assertEqual((code, err), (0, b""))
+        lines = out.splitlines()
+        self.assertGreater(len(lines), 3)
+        for line in lines:
+            self.assertLessEqual(len(line), 80, line)
+        self.assertEqual(" ".join(lines[2:]), piped.splitlines()[-1])
+
     def test_with_names_or_through_a_pipe_the_lines_are_whole(self):
         _, piped, _ = run(self.folder, "list")
         code, named, err = run_in_terminal(self.folder, "list", "--names")

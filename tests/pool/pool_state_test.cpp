@@ -96,3 +96,21 @@ TEST(PoolState, ArraysRunFromOneToTheirLimit) {
   EXPECT_EQ(pool.players.items.size(), size_t{kMaxPlayers});
   EXPECT_EQ(pool.persons[1].picks.items.size(), size_t{kMaxPicks});
 }
+
+// A reset forgets the completed pool whether or not one was kept since the one before, and
+// a pool kept after a reset is forgotten by the next.
+TEST(PoolState, EveryResetLeavesNoCompletedPool) {
+  const PoolState zero{};
+  thePool.personCount = 3;
+  thePool.players[kMaxPlayers].stats[StatCategory::Goals] = 9;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    KeepCompletedPool();
+    EXPECT_EQ(CompletedPool(), thePool);
+    ResetRunFlags();
+    EXPECT_EQ(CompletedPool(), zero);
+    ResetRunFlags();
+    EXPECT_EQ(CompletedPool(), zero);
+  }
+  thePool = zero;
+}

@@ -78,7 +78,7 @@ class RemadeUpdateTest : public ::testing::TestWithParam<Remake> {};
 TEST_P(RemadeUpdateTest, MakesTheRunsUpdateAgainOnlyWhereItCanBeMadeExactly) {
   const Remake& remake = GetParam();
   const std::optional<PoolState> remade =
-      RemadeUpdate(Loaded(), With(remake.ours), With(remake.onDisk));
+      RemadeUpdate(CountsAsLoaded(Loaded()), With(remake.ours), With(remake.onDisk));
   ASSERT_EQ(remade.has_value(), remake.totals.has_value());
   if (!remade) return;
   std::vector<Change> both = remake.onDisk;
@@ -157,7 +157,7 @@ TEST(RemadeUpdate, PointsAndTotalsFollowTheRules) {
   onDisk.players[kBo].stats[StatCategory::Goals] = 7;  // its points left as they were
   PoolState ours = Loaded();
   ours.players[kAnn].stats[StatCategory::Goals] = 7;
-  const std::optional<PoolState> remade = RemadeUpdate(Loaded(), ours, onDisk);
+  const std::optional<PoolState> remade = RemadeUpdate(CountsAsLoaded(Loaded()), ours, onDisk);
   ASSERT_TRUE(remade.has_value());
   EXPECT_EQ(remade->players[kAnn].points, 15);
   EXPECT_EQ(remade->players[kBo].points, 14);

@@ -18,4 +18,21 @@ TEST(PlainTextTest, PaddingCountsCharactersNotBytes) {
   EXPECT_EQ(PaddedUtf8("longer", 3), "longer");
 }
 
+TEST(PlainTextTest, WrappingBreaksAtBlanksWithinTheWidthInCharacters) {
+  struct Row {
+    const char* text;
+    size_t columns;
+    const char* wrapped;
+  };
+  for (const Row& row : {
+           Row{"one two three", 7, "one two\nthree\n"},
+           Row{"one two three", 13, "one two three\n"},
+           Row{"\xc3\xa4\xc3\xa4\xc3\xa4 bb", 6, "\xc3\xa4\xc3\xa4\xc3\xa4 bb\n"},
+           Row{"a longerthanthat b", 5, "a\nlongerthanthat\nb\n"},
+       }) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(WrappedUtf8(row.text, row.columns), row.wrapped);
+  }
+}
+
 }  // namespace
