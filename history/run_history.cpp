@@ -44,8 +44,6 @@ constexpr std::string_view kUnfinishedSaveMessage =
 // What SaveAndSay returns when another program saved the pool after it was read: the
 // work is done again on the pool that program saved.
 constexpr int kPoolChangedMeanwhile = -1;
-// Each program saves once, so a few more tries than programs at once always get through.
-constexpr int kTries = 10;
 
 // The live pool into the command's own `pool`, read without writing anything, and the
 // fingerprints of its files into `live`; the problem otherwise.
@@ -288,7 +286,7 @@ int Repair(const HistoryRequest& request) {
 
 // A change made on the live pool, made again while another program's save got in between.
 int OnTheLivePool(int (*change)(const HistoryRequest&), const HistoryRequest& request) {
-  for (int tries = 0; tries < kTries; ++tries)
+  for (int tries = 0; tries < kTriesOverOthersSaves; ++tries)
     if (const int status = change(request); status != kPoolChangedMeanwhile) return status;
   return Complain(kBusyMessage, kHistoryNoUsablePool);
 }

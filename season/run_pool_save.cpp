@@ -23,9 +23,6 @@ std::optional<CountsAsLoaded> countsAsLoaded;
 // expects on disk, and the one whose generation the note of a save names.
 std::optional<PoolFingerprints> lastOnDisk;
 
-// Each program saves once, so a few more tries than programs at once always get through.
-constexpr int kTries = 10;
-
 RunSaveOutcome OutcomeOf(SaveOutcome saved) {
   switch (saved) {
     case SaveOutcome::Saved:
@@ -63,7 +60,7 @@ class WaitLeft {
 // be read; Busy when another program kept the lock for the rest of the wait. Its generation names
 // the one it was made on.
 SaveOutcome SaveRemade(const PoolState& ours, const WaitLeft& wait, const GenerationRequest& keep) {
-  for (int tries = 0; tries < kTries; ++tries) {
+  for (int tries = 0; tries < kTriesOverOthersSaves; ++tries) {
     const std::unique_ptr<PoolState> onDisk = std::make_unique<PoolState>();
     const PoolRead read = LoadPoolFiles(*onDisk, wait.Now());
     // A lock kept to the end of the wait tells nothing of the pool on disk: the save

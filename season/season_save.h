@@ -16,6 +16,11 @@ struct SeasonSave {
   KeptGenerations kept;  // the saved pool's generation (kept.saved) or why there is none
 };
 
+// How often a change is made again on a pool another program saved meanwhile, before it
+// is given up: each program saves once, so a few more tries than programs at once always
+// get through.
+inline constexpr int kTriesOverOthersSaves = 10;
+
 // Saves the pool, refused (Changed) unless the pool on disk has the fingerprints
 // `expected` when given, and keeps it in the history as `request` asks: before the
 // commit, the pool the save replaces when the history does not end with it; after the
