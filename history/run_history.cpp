@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/complaint.h"
+#include "cli/pool_change.h"
 #include "cli/standard_output.h"
 #include "history/repairs.h"
 #include "history/season_text.h"
@@ -31,40 +32,6 @@
 
 namespace {
 
-// Another program's load or save takes milliseconds; one that holds the lock this long is
-// stopped or stuck. Shorter than the program's waits: a refusal here loses nothing typed,
-// leaves the pool untouched, and the command can simply be run again.
-constexpr int kSaveLockWaitMilliseconds = 3000;
-constexpr std::string_view kBusyMessage =
-    "the pool is busy: another program is loading or saving it";
-constexpr std::string_view kUnfinishedSaveMessage =
-    "the last save of this pool was cut short; start pucktally once in this directory to "
-    "finish it, then try again";
-
-// What SaveAndSay returns when another program saved the pool after it was read: the
-// work is done again on the pool that program saved.
-constexpr int kPoolChangedMeanwhile = -1;
-
-// The live pool into the command's own `pool`, read without writing anything, and the
-// fingerprints of its files into `live`; the problem otherwise.
-std::string LoadLivePool(PoolState& pool, PoolFingerprints& live) {
-  const PoolRead read = ReadPoolWithoutWriting(pool);
-  switch (read.outcome) {
-    case ReadOutcome::Read:
-      live = read.fingerprints;
-      return {};
-    case ReadOutcome::NoPool:
-      return std::string(kNoPoolMessage);
-    case ReadOutcome::SaveUnfinished:
-      return std::string(kUnfinishedSaveMessage);
-    case ReadOutcome::Busy:
-      return std::string(kBusyMessage);
-    case ReadOutcome::Damaged:
-      break;
-  }
-  return ReadFailureText(read.error);
-}
-
 std::optional<Season> SeasonOrComplaint(SeasonNotes notes, int& status) {
   std::optional<Season> season = ReadSeason(notes);
   if (!season)
@@ -79,29 +46,7 @@ int SaveAndSay(const PoolState& pool, GenerationKind kind, const std::vector<std
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
-  request.madeFrom = madeFrom;
-  const SeasonSave save = SaveWithGeneration(pool, {kSaveLockWaitMilliseconds}, request, madeFrom);
-  switch (save.saved.outcome) {
-    case SaveOutcome::Saved:
-      break;
-    case SaveOutcome::Changed:
-      return kPoolChangedMeanwhile;
-    case SaveOutcome::Busy:
-      return Complain(kBusyMessage, kHistoryNoUsablePool);
-    case SaveOutcome::Failed:
-      return Complain(SaveFailureText(save.saved.error), kHistoryNoUsablePool);
-  }
-  const KeptGenerations& kept = save.kept;
-  for (const std::string& change : changes) Say(change + "\n");
-  if (kept.whyReplacedNot)
-    Say("The pool it replaced, which the history did not hold, could not be kept: " +
-        SafeText(kept.whyReplacedNot->Text()) + ".\n");
-  if (kept.saved)
-    Say("Saved; kept as generation " + std::to_string(kept.saved->parsed.sequence) + ", " +
-        kept.saved->name + ".\n");
-  else
-    Say("Saved; its generation could not be kept: " + SafeText(kept.whySavedNot->Text()) + ".\n");
-  return kHistoryDone;
+  return SaveAndSay(pool, std::move(request), madeFrom);
 }
 
 // Fitted to the terminal it is shown on; whole where a script may read it.
@@ -284,13 +229,6 @@ int Repair(const HistoryRequest& request) {
   return SaveAndSay(pool, GenerationKind::Correction, outcome.changes, live);
 }
 
-// A change made on the live pool, made again while another program's save got in between.
-int OnTheLivePool(int (*change)(const HistoryRequest&), const HistoryRequest& request) {
-  for (int tries = 0; tries < kTriesOverOthersSaves; ++tries)
-    if (const int status = change(request); status != kPoolChangedMeanwhile) return status;
-  return Complain(kBusyMessage, kHistoryNoUsablePool);
-}
-
 }  // namespace
 
 int RunHistory(const HistoryRequest& request) {
@@ -301,14 +239,14 @@ int RunHistory(const HistoryRequest& request) {
       return Show(request);
     case HistoryVerb::Restore:
       if (!KeptAsideFolderNamed(request.operands[0]).empty())
-        return OnTheLivePool(PutBackKeptAside, request);
-      return OnTheLivePool(PutBack, request);
+        return OnTheLivePool([&] { return PutBackKeptAside(request); });
+      return OnTheLivePool([&] { return PutBack(request); });
     case HistoryVerb::Undo:
-      return OnTheLivePool(PutBack, request);
+      return OnTheLivePool([&] { return PutBack(request); });
     case HistoryVerb::Correct:
     case HistoryVerb::Reinstate:
     case HistoryVerb::Eliminate:
       break;
   }
-  return OnTheLivePool(Repair, request);
+  return OnTheLivePool([&] { return Repair(request); });
 }

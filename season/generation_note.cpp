@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+
+#include "pool/teams.h"
 
 namespace {
 
-constexpr std::array<std::pair<GenerationKind, std::string_view>, 7> kKindWords = {{
+constexpr std::array<std::pair<GenerationKind, std::string_view>, 8> kKindWords = {{
     {GenerationKind::Setup, "setup"},
     {GenerationKind::Update, "update"},
     {GenerationKind::Correction, "correction"},
+    {GenerationKind::Import, "import"},
     {GenerationKind::Undo, "undo"},
     {GenerationKind::Restore, "restore"},
     {GenerationKind::Found, "found"},
@@ -46,6 +50,79 @@ std::optional<PoolFingerprints> FingerprintsIn(std::string_view text) {
   return fingerprints;
 }
 
+constexpr std::array<std::pair<RosterRecord::Kind, std::string_view>, 3> kRosterKeys = {{
+    {RosterRecord::Kind::Player, "player"},
+    {RosterRecord::Kind::Merged, "merged"},
+    {RosterRecord::Kind::Person, "person"},
+}};
+
+// A field of a record on its line: a tab or a line break in a name (only a damaged pool
+// holds one) is written as a blank.
+std::string Field(std::string text) {
+  std::replace_if(
+      text.begin(), text.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+  return text;
+}
+
+std::string RecordLine(const RosterRecord& record) {
+  std::string line;
+  for (const auto& [kind, key] : kRosterKeys)
+    if (kind == record.kind) line = std::string(key) + ": ";
+  const bool person = record.kind == RosterRecord::Kind::Person;
+  const std::string before =
+                        person ? std::to_string(record.numberBefore) : Field(record.nameBefore),
+                    after = person ? std::to_string(record.numberAfter)
+                                   : std::string(LookupTeam(record.teamBefore).teamCode);
+  const std::string third = person ? Field(record.nameBefore) : Field(record.nameAfter);
+  const std::string fourth =
+      person ? Field(record.nameAfter) : std::string(LookupTeam(record.teamAfter).teamCode);
+  return line + before + "\t" + after + "\t" + third + "\t" + fourth + "\n";
+}
+
+std::optional<int16_t> TeamCoded(std::string_view code) {
+  for (int16_t team = 1; team <= kTeamCount; ++team)
+    if (LookupTeam(team).teamCode == code) return team;
+  return std::nullopt;
+}
+
+std::optional<int16_t> PersonNumber(std::string_view text) {
+  int16_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 0 ||
+      number > kMaxPersons)
+    return std::nullopt;
+  return number;
+}
+
+// The record a line's value holds, of the key's kind; none when it is not whole.
+std::optional<RosterRecord> RecordIn(RosterRecord::Kind kind, std::string_view value) {
+  std::array<std::string_view, 4> fields;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const size_t tab = value.find('\t');
+    if ((tab == std::string_view::npos) != (i == fields.size() - 1)) return std::nullopt;
+    fields[i] = value.substr(0, tab);
+    value.remove_prefix(tab == std::string_view::npos ? value.size() : tab + 1);
+  }
+  RosterRecord record;
+  record.kind = kind;
+  if (kind == RosterRecord::Kind::Person) {
+    const std::optional<int16_t> before = PersonNumber(fields[0]), after = PersonNumber(fields[1]);
+    if (!before || !after) return std::nullopt;
+    record.numberBefore = *before;
+    record.numberAfter = *after;
+    record.nameBefore = fields[2];
+    record.nameAfter = fields[3];
+    return record;
+  }
+  const std::optional<int16_t> teamBefore = TeamCoded(fields[1]), teamAfter = TeamCoded(fields[3]);
+  if (!teamBefore || !teamAfter) return std::nullopt;
+  record.nameBefore = fields[0];
+  record.teamBefore = *teamBefore;
+  record.nameAfter = fields[2];
+  record.teamAfter = *teamAfter;
+  return record;
+}
+
 }  // namespace
 
 std::string_view KindWord(GenerationKind kind) {
@@ -75,6 +152,7 @@ std::string NoteText(const GenerationNote& note) {
         change.begin(), change.end(), [](char c) { return c == '\n'; }, ' ');
     text += "change: " + change + "\n";
   }
+  for (const RosterRecord& record : note.roster) text += RecordLine(record);
   return text;
 }
 
@@ -104,6 +182,13 @@ std::optional<GenerationNote> ParseNote(std::string_view text) {
       haveFingerprints = true;
     } else if (key == "change") {
       note.changes.emplace_back(value);
+    } else {
+      for (const auto& [kind, recordKey] : kRosterKeys) {
+        if (key != recordKey) continue;
+        const std::optional<RosterRecord> record = RecordIn(kind, value);
+        if (!record) return std::nullopt;
+        note.roster.push_back(*record);
+      }
     }
   }
   if (!haveKind || !haveFingerprints) return std::nullopt;

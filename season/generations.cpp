@@ -506,6 +506,7 @@ void GenerationKeeping::KeepSaved(const PoolImage& saved) {
   GenerationNote note;
   note.kind = request_.kind;
   note.changes = request_.changes;
+  note.roster = request_.roster;
   if (request_.kind == GenerationKind::Setup) {
     kept_.whySavedNot = StartNewSeason(files_, newest_, hinted_, now_);
     if (kept_.whySavedNot) return;

@@ -43,6 +43,7 @@ inline constexpr size_t kHintedNewest = 15;
 struct GenerationRequest {
   GenerationKind kind = GenerationKind::Saved;
   std::vector<std::string> changes;  // what a correction changed, a line each
+  std::vector<RosterRecord> roster;  // what a repair of the roster did, for the note
   // A save against a deadline (the one made after a termination signal) begins keeping
   // only before this moment: the program must end within its grace, and a generation
   // left out is kept as found by the next save.

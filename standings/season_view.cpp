@@ -37,6 +37,7 @@ bool IsAStep(GenerationKind kind) {
       return false;
     case GenerationKind::Setup:
     case GenerationKind::Update:
+    case GenerationKind::Import:
     case GenerationKind::Found:
     case GenerationKind::Saved:
     case GenerationKind::Unknown:

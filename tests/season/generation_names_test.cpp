@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "pool/teams.h"
 #include "season/generation_note.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(GenerationNotes, ComeBackAsTheyWereWritten) {
             "change: Bob Orr (BOS): assists 3 -> 4\n");
   EXPECT_EQ(ParseNote(NoteText(note)), note);
   for (GenerationKind kind :
-       {GenerationKind::Setup, GenerationKind::Update, GenerationKind::Undo,
+       {GenerationKind::Setup, GenerationKind::Update, GenerationKind::Import, GenerationKind::Undo,
         GenerationKind::Restore, GenerationKind::Found, GenerationKind::Saved}) {
     GenerationNote plain;
     plain.kind = kind;
@@ -94,6 +95,28 @@ TEST(GenerationNotes, AChangeStaysOnItsLine) {
   EXPECT_EQ(read->changes, std::vector<std::string>{"Odd Name (TOR): goals 1 -> 2"});
 }
 
+TEST(GenerationNotes, RosterRecordsComeBackFieldByField) {
+  GenerationNote note;
+  note.kind = GenerationKind::Correction;
+  note.roster = {
+      {RosterRecord::Kind::Player, "Leon Draisatl", "Leon Draisaitl", 5, 5, 0, 0},
+      {RosterRecord::Kind::Merged, "Ann Lee", "Ann Lee", 1, 24, 0, 0},
+      {RosterRecord::Kind::Person, "Bob", "Robert", 0, 0, 3, 3},
+      {RosterRecord::Kind::Person, "", "Late Joiner", 0, 0, 0, 9},
+      {RosterRecord::Kind::Person, "Gone\tAway", "", 0, 0, 4, 0},
+  };
+  const std::string text = NoteText(note);
+  EXPECT_NE(text.find("player: Leon Draisatl\t" + std::string(LookupTeam(5).teamCode) +
+                      "\tLeon Draisaitl\t" + std::string(LookupTeam(5).teamCode) + "\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("person: 4\t0\tGone Away\t\n"), std::string::npos) << text;
+  const std::optional<GenerationNote> read = ParseNote(text);
+  ASSERT_TRUE(read);
+  note.roster[4].nameBefore = "Gone Away";  // a tab is no part of a name
+  EXPECT_EQ(read->roster, note.roster);
+}
+
 TEST(GenerationNotes, ATextThatIsNotAWholeNoteIsRefused) {
   const std::string fingerprints =
       "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\n";
@@ -107,6 +130,12 @@ TEST(GenerationNotes, ATextThatIsNotAWholeNoteIsRefused) {
       "kind: update\n" + fingerprints.substr(0, fingerprints.size() - 1),  // cut short
       "kind: update\n" + std::string("fingerprints: 0123456789ABCDEF 0000000000000000 "
                                      "ffffffffffffffff 000000000000002a\n"),
+      // roster records short of a field, of a team that is none, of a person past 30
+      "kind: correction\n" + fingerprints + "player: Ann Lee\tTOR\tAnn Leigh\n",
+      "kind: correction\n" + fingerprints + "player: Ann Lee\tTOR\tAnn Leigh\tXYZ\n",
+      "kind: correction\n" + fingerprints + "merged: Ann Lee\tTOR\tAnn Leigh\tTOR\tTOR\n",
+      "kind: correction\n" + fingerprints + "person: 31\t31\tAnn\tAnna\n",
+      "kind: correction\n" + fingerprints + "person: one\t1\tAnn\tAnna\n",
   };
   for (const std::string& text : texts) EXPECT_FALSE(ParseNote(text)) << text;
 }
@@ -115,7 +144,7 @@ TEST(GenerationNotes, ATextThatIsNotAWholeNoteIsRefused) {
 // reads such a note, shows the kind by its word and passes over what it does not know.
 TEST(GenerationNotes, ALaterBuildsKindAndKeysAreRead) {
   const std::string text =
-      "kind: import\n"
+      "kind: draft\n"
       "source: league.csv\n"
       "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff 000000000000002a\n"
       "change: Ann Lee (TOR): goals 10 -> 11\n"
@@ -123,11 +152,11 @@ TEST(GenerationNotes, ALaterBuildsKindAndKeysAreRead) {
   const std::optional<GenerationNote> note = ParseNote(text);
   ASSERT_TRUE(note);
   EXPECT_EQ(note->kind, GenerationKind::Unknown);
-  EXPECT_EQ(KindWordOf(*note), "import");
+  EXPECT_EQ(KindWordOf(*note), "draft");
   EXPECT_EQ(note->fingerprints[3], 42u);
   EXPECT_EQ(note->changes, std::vector<std::string>{"Ann Lee (TOR): goals 10 -> 11"});
   EXPECT_EQ(NoteText(*note),
-            "kind: import\n"
+            "kind: draft\n"
             "fingerprints: 0123456789abcdef 0000000000000000 ffffffffffffffff "
             "000000000000002a\n"
             "change: Ann Lee (TOR): goals 10 -> 11\n");
