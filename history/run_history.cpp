@@ -40,12 +40,13 @@ std::optional<Season> SeasonOrComplaint(SeasonNotes notes, int& status) {
 }
 
 // Saves `pool`, made from the live pool `madeFrom`, as a new generation of that kind, and
-// says which.
+// says which. `roster`: the repairs of the roster that lead from the live pool to it.
 int SaveAndSay(const PoolState& pool, GenerationKind kind, const std::vector<std::string>& changes,
-               const PoolFingerprints& madeFrom) {
+               const PoolFingerprints& madeFrom, std::vector<RosterRecord> roster = {}) {
   GenerationRequest request;
   request.kind = kind;
   request.changes = changes;
+  request.roster = std::move(roster);
   return SaveAndSay(pool, std::move(request), madeFrom);
 }
 
@@ -177,8 +178,12 @@ int PutBack(const HistoryRequest& request) {
     Say("The pool is already generation " + which + ": nothing changed.\n");
     return kHistoryDone;
   }
+  // What reads the season next follows the players and people from the pool replaced to
+  // the one put back. A live pool the history lacks is kept first, as found: of the repairs
+  // that made it nothing is known, and it is taken for the newest.
+  std::vector<RosterRecord> roster = RosterRecordsBetween(*season, season->back(), *entry);
   return SaveAndSay(*pool, undo ? GenerationKind::Undo : GenerationKind::Restore,
-                    {"put back generation " + which}, live);
+                    {"put back generation " + which}, live, std::move(roster));
 }
 
 // The folder a word names as a pool kept aside ("unsaved-20270102T165347Z", also with

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "history/pool_changes.h"
 #include "pool/ranked_lists.h"
+#include "pool/roster_mapping.h"
+#include "pool/shared_ranks.h"
 #include "pool/teams.h"
 #include "season/damaged_generation.h"
 #include "text/cp437.h"
@@ -86,18 +89,57 @@ std::string MadeFromMark(const Season& season, const SeasonEntry& entry) {
          std::to_string(before->parsed.sequence) + "]";
 }
 
+// A change is written with its sign ("Goal +3", "-2 points"), what a player has without.
+enum class Figures { Changed, Held };
+
+std::string Figure(int number, Figures figures) {
+  return figures == Figures::Changed ? Signed(number) : std::to_string(number);
+}
+
+// A player's line: his label, then his counts and his points, changed or as he has them.
+std::string PlayerLine(const PlayerRecord& player, const PerCategory<int>& counts, int points,
+                       Figures figures) {
+  std::string countsText;
+  for (StatCategory category : kDisplayOrder)
+    if (counts[category] != 0)
+      countsText += (countsText.empty() ? "" : ", ") + std::string(CategoryInfo(category).header) +
+                    " " + Figure(counts[category], figures);
+  return "  " + PaddedUtf8(PlayerLabel(player), 38) +
+         PaddedUtf8(countsText.empty() ? "-" : countsText, 28) + Figure(points, figures) +
+         (points == 1 || points == -1 ? " point" : " points");
+}
+
+// A player's own line, as he joined or left the roster.
+std::string HeldLine(const PlayerRecord& player) {
+  PerCategory<int> counts;
+  for (StatCategory category : kDisplayOrder) counts[category] = player.stats[category];
+  return PlayerLine(player, counts, player.points, Figures::Held);
+}
+
 std::string PlayerLines(const PoolState& pool, const PoolChanges& changes) {
   if (changes.players.empty()) return "Players: no change\n";
   std::string text = "Players:\n";
-  for (const PlayerChange& change : changes.players) {
-    std::string counts;
-    for (StatCategory category : kDisplayOrder)
-      if (change.counts[category] != 0)
-        counts += (counts.empty() ? "" : ", ") + std::string(CategoryInfo(category).header) + " " +
-                  Signed(change.counts[category]);
-    text += "  " + PaddedUtf8(PlayerLabel(pool.players[change.player]), 38) +
-            PaddedUtf8(counts.empty() ? "-" : counts, 28) + Signed(change.points) +
-            (change.points == 1 || change.points == -1 ? " point\n" : " points\n");
+  for (const PlayerChange& change : changes.players)
+    text +=
+        PlayerLine(pool.players[change.player], change.counts, change.points, Figures::Changed) +
+        "\n";
+  return text;
+}
+
+// Those who joined the roster with the counts they brought, and those who left it with
+// the counts that left with them (a merged one's were dropped).
+std::string RosterLines(const PoolState& before, const PoolState& after,
+                        const PoolChanges& changes) {
+  std::string text;
+  if (!changes.playersJoined.empty()) text += "Players joined:\n";
+  for (int16_t number : changes.playersJoined) text += HeldLine(after.players[number]) + "\n";
+  if (!changes.playersLeft.empty()) text += "Players left:\n";
+  for (const PlayerLeft& left : changes.playersLeft) {
+    text +=
+        HeldLine(before.players[left.player]) +
+        (left.mergedInto == 0 ? std::string()
+                              : ", merged into " + PlayerLabel(after.players[left.mergedInto])) +
+        "\n";
   }
   return text;
 }
@@ -111,19 +153,34 @@ std::string TeamLine(const char* title, const std::vector<int16_t>& teams) {
   return text + "\n";
 }
 
-std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool first) {
+std::string PeopleLines(const PoolState& before, const PoolState& after, const PoolChanges& changes,
+                        bool first) {
   std::string text =
       "People:                          before        after\n"
       "                               rank points   rank points   move\n";
-  for (int16_t person = 1; person <= pool.personCount; ++person) {
+  for (int16_t person = 1; person <= after.personCount; ++person) {
     const PersonMovement& move = changes.people[person];
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
                   move.pointsBefore, move.rankAfter, move.pointsAfter);
-    text += "  " + PaddedUtf8(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
+    text += "  " + PaddedUtf8(Utf8FromCp437(after.persons[person].name.Text()), 28) + numbers +
             (first ? "new" : MovementWords(move)) + "\n";
   }
+  const PersonRanks ranks = SharedRanks(before);
+  for (int16_t person : changes.peopleLeft) {
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4s %6s   ", ranks[person],
+                  before.persons[person].points, "-", "-");
+    text += "  " + PaddedUtf8(Utf8FromCp437(before.persons[person].name.Text()), 28) + numbers +
+            "left\n";
+  }
   return text;
+}
+
+// The repairs of the roster the generation's note records.
+std::span<const RosterRecord> RecordsOf(const SeasonEntry& entry) {
+  if (!entry.note) return {};
+  return entry.note->roster;
 }
 
 // What a line of the list says after the kind: what changed since the one before, then
@@ -145,7 +202,8 @@ LineEnd EndOfLine(const Season& season, const SeasonEntry& entry, const PoolStat
     if (EntryBefore(season, entry) == nullptr)
       end.summary = "start of the season";
     else if (before != nullptr)
-      end.summary = ChangeSummary(ChangesBetween(*before, *pool));
+      end.summary = ChangeSummary(ChangesBetween(*before, *pool, RosterMapping(RecordsOf(entry))),
+                                  RecordsOf(entry));
     else
       end.summary = "after a damaged generation";
     const LeaderList leaders = BuildLeaderList(*pool);
@@ -194,6 +252,8 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry, con
   if (entry.note)
     for (const std::string& change : entry.note->changes)
       text += "Recorded: " + SafeText(change) + "\n";
+  for (const RosterRecord& record : RecordsOf(entry))
+    text += "Recorded: " + RosterRecordWords(record) + "\n";
   const SeasonEntry* before = EntryBefore(season, entry);
   const PoolState& after = pool;
   const PoolState& start = before && beforePool ? *beforePool : after;
@@ -204,10 +264,12 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry, con
   else
     text += "Since " + std::to_string(before->parsed.sequence) + ", " + before->name + " (" +
             SavedAt(*before) + "):\n";
-  const PoolChanges changes = ChangesBetween(start, after);
+  // Compared with itself, a pool has no repair to follow.
+  const PoolChanges changes = ChangesBetween(
+      start, after, &start == &after ? RosterMapping() : RosterMapping(RecordsOf(entry)));
   if (!changes.comparable) return text + "Not a pool of the same season: nothing to compare.\n";
-  return text + PlayerLines(after, changes) +
+  return text + PlayerLines(after, changes) + RosterLines(start, after, changes) +
          TeamLine("Teams eliminated:", changes.teamsEliminated) +
          TeamLine("Teams put back:", changes.teamsPutBack) +
-         PeopleLines(after, changes, before == nullptr);
+         PeopleLines(start, after, changes, before == nullptr);
 }

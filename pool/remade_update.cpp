@@ -6,7 +6,7 @@
 
 std::optional<PoolState> RemadeUpdate(const CountsAsLoaded& loaded, const PoolState& ours,
                                       const PoolState& onDisk) {
-  if (loaded.playerCount != ours.playerCount || !SameSeason(ours, onDisk)) return std::nullopt;
+  if (loaded.playerCount != ours.playerCount || !SameRoster(ours, onDisk)) return std::nullopt;
   PoolState remade = onDisk;
   OneBased<bool, kTeamCount> eliminatedHere{};
   for (int16_t number = 1; number <= loaded.playerCount; ++number) {

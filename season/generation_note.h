@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pool/roster_record.h"
 #include "store/save_protocol.h"
 
 // Unknown is the kind of a generation kept by a later build, under a word this one does not
@@ -35,35 +36,16 @@ enum class GenerationKind {
 // only the note has (KindWordOf).
 std::string_view KindWord(GenerationKind kind);
 
-// What a repair of the roster did to one player or one person, in a line of the note that a
-// program reads back: what compares the generations of a season follows its players by
-// name and team, and its people by number, through these. The fields are apart by tabs,
-// which no name the program takes holds; names as stored, teams by their codes.
-//
-//   player: OLD NAME  OLD TEAM  NEW NAME  NEW TEAM   renamed, moved to another team, or both
-//   merged: OLD NAME  OLD TEAM  NAME  TEAM           became one with a player already there,
-//                                                    whose counts he keeps
-//   person: NUMBER BEFORE  NUMBER AFTER  OLD NAME  NEW NAME
-//                                                    renamed (3 and 3), added (0 and 9: a new
-//                                                    person is the last), removed (4 and 0)
-//
-// The other people keep their order: after a removal those behind move up one.
-struct RosterRecord {
-  enum class Kind { Player, Merged, Person };
-  Kind kind = Kind::Player;
-  std::string nameBefore, nameAfter;
-  int16_t teamBefore = 0, teamAfter = 0;      // a player's, 1 to 24
-  int16_t numberBefore = 0, numberAfter = 0;  // a person's; 0 where he is not
-  bool operator==(const RosterRecord&) const = default;
-};
-
 struct GenerationNote {
   GenerationKind kind = GenerationKind::Saved;
   std::string unknownKind;  // the word of an Unknown kind, as the note gives it
   std::string loaded;       // empty when the saving program had loaded none
   PoolFingerprints fingerprints{};
   std::vector<std::string> changes;  // one line each; a line break in one is written as a blank
-  std::vector<RosterRecord> roster;  // in the order the repairs were made
+  // In the order the repairs were made, a line each: "player: ", "merged: " or "person: "
+  // and the record's four fields apart by tabs, which no name the program takes holds;
+  // names as stored, teams by their codes.
+  std::vector<RosterRecord> roster;
   bool operator==(const GenerationNote&) const = default;
 };
 

@@ -280,10 +280,11 @@ GenerationNote FoundNote() {
   return note;
 }
 
-// Whether a pool found on disk is plainly of another season than the history's newest
-// generation: a setup saved whose own generation could not be kept (a full disk, a
-// program stopped), or another season's files copied in. Where either cannot be read,
-// nothing says so.
+// Whether a pool found on disk is of another season than the history's newest generation:
+// a setup saved whose own generation could not be kept (a full disk, a program stopped), or
+// another season's files copied in; not a repair of the roster whose generation was
+// missed, which keeps the season's picks but a few. Where either cannot be read, nothing
+// says so.
 bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolImage& found) {
   // Some 50 KB each, on the heap rather than in stack that stays the program's once touched.
   const std::unique_ptr<PoolImage> kept = std::make_unique<PoolImage>();
@@ -291,7 +292,7 @@ bool OfAnotherSeason(FileOps& files, const StoredGeneration& newest, const PoolI
                                    foundPool = std::make_unique<PoolState>();
   return ReadGeneration(files, newest, *kept) == GenerationRead::Whole &&
          DecodePool(*kept, *seasonPool) && DecodePool(found, *foundPool) &&
-         !SameSeason(*seasonPool, *foundPool);
+         !OfTheSeason(*seasonPool, *foundPool);
 }
 
 // history/ moves aside whole and an empty one takes its place.
@@ -409,6 +410,15 @@ std::optional<StoredGeneration> NewestFirst::Named(std::string_view word) const 
       found = &generation;
   if (found == nullptr) return std::nullopt;
   return Entry(*found);
+}
+
+std::vector<StoredGeneration> NewestFirst::After(int sequence) const {
+  std::vector<StoredGeneration> after;
+  for (const Listed& generation : generations_)
+    if (generation.parsed.sequence > sequence) after.push_back(Entry(generation));
+  std::sort(after.begin(), after.end(),
+            [](const auto& a, const auto& b) { return a.parsed.sequence < b.parsed.sequence; });
+  return after;
 }
 
 StoredGeneration NewestFirst::Entry(const Listed& generation) const {

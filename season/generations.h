@@ -89,6 +89,9 @@ class NewestFirst {
   std::optional<StoredGeneration> Next();
   // The generation a word names, as FindGeneration finds it, among all of the season.
   std::optional<StoredGeneration> Named(std::string_view word) const;
+  // Those numbered after `sequence`, among all of the season, in save order, without their
+  // notes.
+  std::vector<StoredGeneration> After(int sequence) const;
 
  private:
   struct Listed {
@@ -145,9 +148,9 @@ struct KeptGenerations {
 
 // The history's part of one save, taken with the save's lock held, in this order: before
 // the commit point, the pool the save replaces is kept when it is not the newest
-// generation (kind found; after moving the season aside when its people, picks or roster
-// are not the season's), so that it is in the history before anything can lose it; after
-// the commit point, a setup starts a new season and the saved pool is kept. Whatever
+// generation (kind found; after moving the season aside when it is not of the season, as
+// OfTheSeason of pool/season_roster.h tells), so that it is in the history before anything can lose
+// it; after the commit point, a setup starts a new season and the saved pool is kept. Whatever
 // cannot be kept, the save goes ahead and stands; the next save keeps the pool it finds.
 // Of the season it reads the newest generation, whatever the season's length, found by the
 // hint or, when that is not to be trusted, by one listing of history/.

@@ -1,7 +1,9 @@
 #include "season/season.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "pool/roster_mapping.h"
 #include "store/file_ops.h"
 #include "store/pool_image.h"
 #include "store/save_protocol.h"
@@ -62,6 +64,21 @@ SeasonEntry* FindEntry(Season& season, std::string_view word) {
 
 const SeasonEntry* EntryBefore(const Season& season, const SeasonEntry& entry) {
   return &entry == &season.front() ? nullptr : &entry - 1;
+}
+
+std::vector<RosterRecord> RosterRecordsBetween(Season& season, const SeasonEntry& from,
+                                               const SeasonEntry& to) {
+  const bool forward = from.parsed.sequence < to.parsed.sequence;
+  const int after = std::min(from.parsed.sequence, to.parsed.sequence),
+            upTo = std::max(from.parsed.sequence, to.parsed.sequence);
+  std::vector<RosterRecord> records;
+  for (SeasonEntry& entry : season) {
+    if (entry.parsed.sequence <= after || entry.parsed.sequence > upTo) continue;
+    ReadNoteInto(entry);
+    if (entry.note)
+      records.insert(records.end(), entry.note->roster.begin(), entry.note->roster.end());
+  }
+  return forward ? records : InverseOf(records);
 }
 
 std::string SavedAt(const SeasonEntry& entry) { return LocalSaveTime(entry.parsed.seconds); }

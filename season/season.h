@@ -57,5 +57,12 @@ SeasonEntry* FindEntry(Season& season, std::string_view word);
 // The entry before this one in the season, or nullptr for the first.
 const SeasonEntry* EntryBefore(const Season& season, const SeasonEntry& entry);
 
+// The repairs of the roster that take the pool of generation `from` to that of `to`, from
+// the notes of the generations between (read into the entries that lack them): those made
+// after `from` up to `to` when `to` is the later, turned round (InverseOf of
+// pool/roster_mapping.h) when it is the earlier. A generation without its note adds none.
+std::vector<RosterRecord> RosterRecordsBetween(Season& season, const SeasonEntry& from,
+                                               const SeasonEntry& to);
+
 // The save's time as people read it.
 std::string SavedAt(const SeasonEntry& entry);

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "pool/roster_mapping.h"
+#include "pool/season_roster.h"
 #include "season/damaged_generation.h"
 #include "season/generations.h"
 #include "store/file_ops.h"
@@ -64,6 +66,23 @@ std::optional<StoredGeneration> BeforeTheLatestStep(FileOps& files, StoredGenera
     each = std::move(before);
   }
   return std::nullopt;
+}
+
+// The repairs of the roster made after the generation numbered `earlier`, in save order,
+// from the notes of those of `season` after it. `complete` false when one of them is not
+// among its names or has no note.
+std::vector<RosterRecord> RecordsSince(FileOps& files, const NewestFirst& season, int earlier,
+                                       bool& complete) {
+  std::vector<RosterRecord> records;
+  int expected = earlier + 1;
+  complete = true;
+  for (StoredGeneration& each : season.After(earlier)) {
+    each.note = ReadNoteOf(files, each);
+    complete = complete && each.note && each.parsed.sequence == expected++;
+    if (each.note)
+      records.insert(records.end(), each.note->roster.begin(), each.note->roster.end());
+  }
+  return records;
 }
 
 // "the update of 22 Dec 2026, 21:40"
@@ -140,7 +159,18 @@ SeasonViewResult ViewFrom(FileOps& files, NewestFirst season, bool hinted, bool&
   if (!earlier) return result;
   const std::optional<PoolState> before = whole ? PoolOf(earlierImage) : std::nullopt;
   if (before) {
-    result.view.movement = MovementSince(*before, shown);
+    // The people are followed through the repairs of the roster made since; where the
+    // rosters are the same, none moved anyone and the notes between need not be read.
+    RosterMapping mapping;
+    if (newestShown && !SameRoster(*before, shown)) {
+      bool complete = true;
+      mapping = RosterMapping(RecordsSince(files, season, earlier->parsed.sequence, complete));
+      if (hinted && !complete) {
+        told = false;
+        return result;
+      }
+    }
+    result.view.movement = MovementSince(*before, shown, mapping);
     result.view.sinceLine = SaveOf(*earlier);
   } else if (since) {
     result.problem = SeasonViewResult::Problem::DamagedGeneration;

@@ -21,7 +21,7 @@ TEST(PersonMovement, SharedRanksBeforeAndAfterAndThePointsGained) {
   const PoolState after = PoolOf({{"Al", 10}, {"Bo", 12}, {"Cy", 5}, {"Di", 10}, {"Ed", 4}});
   const auto movement = MovementSince(before, after);
   struct Expected {
-    bool isNew;
+    bool joined;
     int rankBefore, rankAfter, gained, places;
   };
   const Expected expected[] = {
@@ -32,7 +32,7 @@ TEST(PersonMovement, SharedRanksBeforeAndAfterAndThePointsGained) {
   };
   for (int i = 1; i <= after.personCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(movement[i].isNew, expected[i - 1].isNew);
+    EXPECT_EQ(movement[i].joined, expected[i - 1].joined);
     EXPECT_EQ(movement[i].rankBefore, expected[i - 1].rankBefore);
     EXPECT_EQ(movement[i].rankAfter, expected[i - 1].rankAfter);
     EXPECT_EQ(movement[i].Gained(), expected[i - 1].gained);
@@ -46,12 +46,12 @@ TEST(PersonMovement, InWords) {
   EXPECT_EQ(MovementWords(movement[1]), "up 1");
   EXPECT_EQ(MovementWords(movement[2]), "down 1");
   EXPECT_EQ(MovementWords(movement[3]), "same");
-  EXPECT_EQ(MovementWords(movement[4]), "new");
+  EXPECT_EQ(MovementWords(movement[4]), "joined");
 }
 
-TEST(PersonMovement, AnotherNameUnderANumberIsANewPerson) {
+TEST(PersonMovement, AnotherNameUnderANumberIsOneWhoJoined) {
   const auto movement = MovementSince(PoolOf({{"Al", 3}}), PoolOf({{"Alan", 3}}));
-  EXPECT_TRUE(movement[1].isNew);
+  EXPECT_TRUE(movement[1].joined);
 }
 
 }  // namespace

@@ -24,10 +24,22 @@
 #include "store/saved_pool_look.h"
 #include "tests/store/faulty_file_ops.h"
 #include "tests/store/pool_test_support.h"
+#include "tests/support/case_name.h"
+#include "tests/support/pool_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The player and every pick of him take another name.
+void RenameWithPicks(PoolState& pool, int16_t player, const std::string& name) {
+  for (int16_t person = 1; person <= pool.personCount; ++person)
+    for (int16_t pick = 1; pick <= pool.picksPerPerson; ++pick)
+      if (pool.persons[person].picks[pick] == pool.players[player].name &&
+          pool.persons[person].pickTeams[pick] == pool.players[player].team)
+        pool.persons[person].picks[pick] = name;
+  pool.players[player].name = name;
+}
 
 // A pool like the small one but with its first player's goals set, one pool a step.
 PoolState Step(int goals) {
@@ -342,6 +354,14 @@ TEST_F(GenerationStoreTest, ASaveMadeFromAPoolIsRefusedOverAnotherTouchingNothin
 }
 
 // The folders of the seasons moved aside.
+// The small pool with other players, picked as the small pool's are: another season's.
+PoolState AnotherSeasonsPool() {
+  PoolState pool = SmallPool();
+  for (int16_t player = 1; player <= pool.playerCount; ++player)
+    RenameWithPicks(pool, player, "Other " + std::to_string(player));
+  return pool;
+}
+
 std::vector<std::string> SeasonsAside() {
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator("."))
@@ -353,8 +373,7 @@ std::vector<std::string> SeasonsAside() {
 // A setup's keeping cut short at any call, or with a write failing, leaves its pool for
 // the next save to keep as found: in a season of its own, never after the one before.
 TEST_F(GenerationStoreTest, ASetupWhoseKeepingWasCutShortNeverJoinsTheSeasonBefore) {
-  PoolState another = SmallPool();
-  another.persons[1].name = "Someone Else";
+  const PoolState another = AnotherSeasonsPool();
   PoolState updated = another;
   updated.players[1].stats[StatCategory::Goals] = 7;
   GenerationRequest setup;
@@ -628,5 +647,87 @@ TEST_F(GenerationStoreTest, AGenerationsFileThatIsALinkIsNotReadThrough) {
   EXPECT_EQ(LoadPoolFiles(loaded, {1000}).outcome, ReadOutcome::Read);
   EXPECT_TRUE(loaded == Step(1));
 }
+
+// So many picks, from Bob's last backwards, taken by players of their own.
+PoolState Replaced(PoolState pool, int picks) {
+  for (int replaced = 0; replaced < picks; ++replaced) {
+    const int person = 2 - replaced / 3, pick = 3 - replaced % 3;
+    const int player = AddPlayer(pool, "New " + std::to_string(replaced), 1);
+    pool.persons[person].picks[pick] = pool.players[player].name;
+    pool.persons[person].pickTeams[pick] = 1;
+  }
+  return pool;
+}
+
+// A pool found on disk that the season does not end with: a repair of the roster whose
+// generation was missed keeps the season, and the pool is kept in it as found; another
+// season's pool, or one of other rules, starts a new season, the old one moved aside.
+struct FoundOnDiskCase {
+  const char* what;
+  PoolState (*found)();
+  bool newSeason;
+};
+
+const FoundOnDiskCase kFoundOnDisk[] = {
+    {"a person renamed",
+     [] {
+       PoolState pool = Step(2);
+       pool.persons[1].name = "Alicia";
+       return pool;
+     },
+     false},
+    {"a player renamed with his picks",
+     [] {
+       PoolState pool = Step(2);
+       RenameWithPicks(pool, 1, "Ann Sharred");
+       return pool;
+     },
+     false},
+    {"a person added",
+     [] {
+       PoolState pool = Step(2);
+       const int cleo = AddPerson(pool, "Cleo");
+       for (int16_t player : {2, 3, 4}) AddPickOf(pool, cleo, player);
+       return pool;
+     },
+     false},
+    {"half the picks replaced", [] { return Replaced(Step(2), 3); }, false},
+    {"more than half replaced", [] { return Replaced(Step(2), 4); }, true},
+    {"another season's files copied in", [] { return AnotherSeasonsPool(); }, true},
+    {"other rules",
+     [] {
+       PoolState pool = Step(2);
+       pool.rules.weight[StatCategory::Goals] = 3;
+       return pool;
+     },
+     true},
+};
+
+class FoundOnDiskTest : public GenerationStoreTest,
+                        public ::testing::WithParamInterface<FoundOnDiskCase> {};
+
+TEST_P(FoundOnDiskTest, OnlyAnotherSeasonsPoolStartsANewSeason) {
+  const FoundOnDiskCase& c = GetParam();
+  ASSERT_TRUE(SaveAs(Step(1), GenerationKind::Setup));
+  ASSERT_TRUE(SaveAs(Step(2), GenerationKind::Update));
+  const PoolState found = c.found();
+  thePool = found;
+  ASSERT_TRUE(WritePoolFiles());  // saved, its generation missed
+  PoolState updated = found;
+  updated.players[1].stats[StatCategory::Goals] = 9;
+  ASSERT_TRUE(SaveAs(updated, GenerationKind::Update));
+  if (c.newSeason) {
+    ExpectSeason({{GenerationKind::Found, found}, {GenerationKind::Update, updated}});
+    EXPECT_EQ(SeasonsAside().size(), 1u);
+  } else {
+    ExpectSeason({{GenerationKind::Setup, Step(1)},
+                  {GenerationKind::Update, Step(2)},
+                  {GenerationKind::Found, found},
+                  {GenerationKind::Update, updated}});
+    EXPECT_TRUE(SeasonsAside().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, FoundOnDiskTest, ::testing::ValuesIn(kFoundOnDisk), NamedByWhat());
 
 }  // namespace
