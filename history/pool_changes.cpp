@@ -109,7 +109,7 @@ std::string Label(std::string_view name, int16_t team) {
 }
 
 std::string PersonLabel(std::string_view name, int16_t number) {
-  return Utf8FromCp437(name) + " (person " + std::to_string(number) + ")";
+  return "person " + std::to_string(number) + " " + Utf8FromCp437(name);
 }
 
 // The repairs counted: "1 player renamed", "2 people added".
@@ -207,7 +207,10 @@ std::string PlayerLabel(const PlayerRecord& player) {
   return Label(player.name.Text(), player.team);
 }
 
-std::string RosterRecordWords(const RosterRecord& record) {
+namespace {
+
+// A repair's words but for the mark of a merge.
+std::string RecordWordsUnmarked(const RosterRecord& record) {
   if (record.kind == RosterRecord::Kind::Person) {
     if (record.numberBefore == 0)
       return "added " + PersonLabel(record.nameAfter, record.numberAfter);
@@ -216,13 +219,21 @@ std::string RosterRecordWords(const RosterRecord& record) {
     return "renamed " + PersonLabel(record.nameBefore, record.numberBefore) + " to " +
            Utf8FromCp437(record.nameAfter);
   }
-  const std::string team(LookupTeam(record.teamAfter).teamCode);
-  const std::string from = Label(record.nameBefore, record.teamBefore);
-  std::string words;
-  if (record.nameBefore != record.nameAfter)
-    words = "renamed " + from + " to " + Utf8FromCp437(record.nameAfter) +
-            (record.teamBefore != record.teamAfter ? ", moved to " + team : "");
-  else
-    words = "moved " + from + " to " + team;
+  const std::string from(LookupTeam(record.teamBefore).teamCode),
+      to(LookupTeam(record.teamAfter).teamCode);
+  if (record.nameBefore == record.nameAfter)
+    return "moved " + Utf8FromCp437(record.nameBefore) + " from " + from + " to " + to;
+  return "renamed " + Label(record.nameBefore, record.teamBefore) + " to " +
+         Utf8FromCp437(record.nameAfter) + (from != to ? ", moved to " + to : "");
+}
+
+}  // namespace
+
+std::string RosterRecordWords(const RosterRecord& record) {
+  const std::string words = RecordWordsUnmarked(record);
   return record.kind == RosterRecord::Kind::Merged ? words + ", merged" : words;
+}
+
+bool ChangeTells(std::string_view change, const RosterRecord& record) {
+  return change.starts_with(RecordWordsUnmarked(record));
 }

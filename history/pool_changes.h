@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pool/person_movement.h"
@@ -61,6 +62,10 @@ std::string ChangeSummary(const PoolChanges& changes, std::span<const RosterReco
 std::string PlayerLabel(const PlayerRecord& player);
 
 // A repair of the roster in words: "renamed Leon Draisatl (EDM) to Leon Draisaitl, merged",
-// "moved Ann Lee (TOR) to BOS", "renamed Al Smyth (person 3) to Al Smith", "added Zoe Hart
-// (person 9)", "removed Bob Orr (person 4)".
+// "moved Ann Lee from TOR to BOS", "renamed person 3 Al Smyth to Al Smith", "added person 9
+// Zoe Hart", "removed person 4 Bob Orr".
 std::string RosterRecordWords(const RosterRecord& record);
+// Whether a change line of a note already tells the repair: the repairs' own lines begin
+// with its words (the mark of a merge aside) and go on with what the record does not keep,
+// such as the counts a merge dropped.
+bool ChangeTells(std::string_view change, const RosterRecord& record);

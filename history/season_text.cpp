@@ -252,8 +252,11 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry, con
   if (entry.note)
     for (const std::string& change : entry.note->changes)
       text += "Recorded: " + SafeText(change) + "\n";
+  // The repairs a change line does not tell already: those an undo or a restore records.
   for (const RosterRecord& record : RecordsOf(entry))
-    text += "Recorded: " + RosterRecordWords(record) + "\n";
+    if (std::none_of(entry.note->changes.begin(), entry.note->changes.end(),
+                     [&](const std::string& change) { return ChangeTells(change, record); }))
+      text += "Recorded: " + RosterRecordWords(record) + "\n";
   const SeasonEntry* before = EntryBefore(season, entry);
   const PoolState& after = pool;
   const PoolState& start = before && beforePool ? *beforePool : after;

@@ -58,7 +58,7 @@ class RosterSeasonTest(unittest.TestCase):
     def test_show_follows_a_person_renamed_and_players_merged(self):
         r.write_season(self.folder)
         renamed = self.show("4")
-        self.assertIn("Recorded: renamed Bo (person 2) to Bob\n", renamed)
+        self.assertIn("Recorded: renamed person 2 Bo to Bob\n", renamed)
         self.assertEqual(people_rows(renamed), modelled(r.SECOND, r.RENAMED))
         merged = self.show("5")
         self.assertIn("Recorded: renamed Leon Draisatl (EDM) to Leon Draisaitl, merged\n", merged)
@@ -88,7 +88,7 @@ class RosterSeasonTest(unittest.TestCase):
         with open(os.path.join(history, newest, "generation.txt")) as note:
             self.assertIn("person: 2\t2\tBob\tBo\n", note.read())
         shown = self.show()
-        self.assertIn("Recorded: renamed Bob (person 2) to Bo\n", shown)
+        self.assertIn("Recorded: renamed person 2 Bob to Bo\n", shown)
         self.assertEqual(people_rows(shown), modelled(r.RENAMED, r.SECOND))
         self.assertNotIn("joined", shown)
         self.assertNotIn("left", shown)

@@ -237,15 +237,31 @@ TEST(PoolChanges, RepairsInWords) {
   const std::pair<RosterRecord, const char*> cases[] = {
       {{K::Merged, "Leon Draisatl", "Leon Draisaitl", 6, 6, 0, 0},
        "renamed Leon Draisatl (EDM) to Leon Draisaitl, merged"},
-      {{K::Player, "Ann Lee", "Ann Lee", 1, 12, 0, 0}, "moved Ann Lee (TOR) to BOS"},
+      {{K::Player, "Ann Lee", "Ann Lee", 1, 12, 0, 0}, "moved Ann Lee from TOR to BOS"},
+      {{K::Merged, "Ann Lee", "Ann Lee", 1, 12, 0, 0}, "moved Ann Lee from TOR to BOS, merged"},
       {{K::Player, "Ann Le", "Ann Lee", 1, 12, 0, 0},
        "renamed Ann Le (TOR) to Ann Lee, moved to BOS"},
-      {{K::Person, "Al Smyth", "Al Smith", 0, 0, 3, 3}, "renamed Al Smyth (person 3) to Al Smith"},
-      {{K::Person, "", "Zoe Hart", 0, 0, 0, 9}, "added Zoe Hart (person 9)"},
-      {{K::Person, "Bob Orr", "", 0, 0, 4, 0}, "removed Bob Orr (person 4)"},
-      {{K::Person, "Jos\x82", "Jos\x82", 0, 0, 0, 2}, "added Jos\u00e9 (person 2)"},
+      {{K::Person, "Al Smyth", "Al Smith", 0, 0, 3, 3}, "renamed person 3 Al Smyth to Al Smith"},
+      {{K::Person, "", "Zoe Hart", 0, 0, 0, 9}, "added person 9 Zoe Hart"},
+      {{K::Person, "Bob Orr", "", 0, 0, 4, 0}, "removed person 4 Bob Orr"},
+      {{K::Person, "Jos\x82", "Jos\x82", 0, 0, 0, 2}, "added person 2 Jos\u00e9"},
   };
   for (const auto& [record, words] : cases) EXPECT_EQ(RosterRecordWords(record), words);
+}
+
+// The repairs write a change line of their own that begins with the record's words and says
+// more; an undo's line does not tell the repairs it records.
+TEST(PoolChanges, AChangeLineTellsTheRepairItBeginsWith) {
+  const RosterRecord merge{K::Merged, "Ann Lee", "Ann Lee", 1, 12, 0, 0};
+  EXPECT_TRUE(
+      ChangeTells("moved Ann Lee from TOR to BOS, now out, merged: the counts of Ann Lee "
+                  "(BOS) stand (8 points), his own (3 points) are dropped",
+                  merge));
+  EXPECT_FALSE(ChangeTells("moved Ann Lee from TOR to CHI, still in play", merge));
+  EXPECT_FALSE(
+      ChangeTells("put back generation 4, 20261230T090000.000Z-0004 (correction of 30 "
+                  "Dec 2026, 09:00)",
+                  {K::Person, "Bob", "Bo", 0, 0, 2, 2}));
 }
 
 // The list's leader is the first of the leaders list.

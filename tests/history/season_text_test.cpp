@@ -169,4 +169,23 @@ TEST_F(FittedListTest, TheWholeLinesKeepTheNamesAndEveryWord) {
             "events, totals changed; leader Bo 25\n");
 }
 
+// Each repair is told once: by the repair's own change line, or in the record's words where
+// no line tells it (an undo's).
+TEST_F(FittedListTest, ShowTellsEachRepairOnce) {
+  SeasonInMemory season = SeasonOf({{"setup", EightPlayers(), ""}, {"undo", EightPlayers(), ""}});
+  GenerationNote& note = *season.season[1].note;
+  note.changes = {"renamed person 2 Bob to Bo, total 0", "put back generation 1"};
+  note.roster = {{RosterRecord::Kind::Person, "Bob", "Bo", 0, 0, 2, 2},
+                 {RosterRecord::Kind::Player, "P1", "Q1", 1, 1, 0, 0}};
+  const std::string shown =
+      GenerationDetail(season.season, season.season[1], EightPlayers(), &*season.pools[0]);
+  EXPECT_NE(shown.find("Recorded: renamed person 2 Bob to Bo, total 0\n"
+                       "Recorded: put back generation 1\n"
+                       "Recorded: renamed P1 (TOR) to Q1\n"
+                       "Since 1"),
+            std::string::npos)
+      << shown;
+  EXPECT_EQ(shown.find("Recorded: renamed person 2 Bob to Bo\n"), std::string::npos) << shown;
+}
+
 }  // namespace
