@@ -57,7 +57,9 @@ TEST(LeagueTeamTable, FilesEveryCodeOfTodayWhereAndWhyItShould) {
     } else {
       EXPECT_EQ(row->poolCode, LookupTeam(static_cast<int16_t>(expected.poolTeam)).teamCode);
     }
-    if (expected.reason == SameCode) EXPECT_EQ(row->poolCode, row->code);
+    if (expected.reason == SameCode) {
+      EXPECT_EQ(row->poolCode, row->code);
+    }
   }
 }
 
