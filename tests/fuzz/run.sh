@@ -21,7 +21,7 @@ run() {  # run <target>: over its own corpus
 }
 
 mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
-  "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz"
+  "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz" "$out/corpus-league_names_fuzz"
 build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/store/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
@@ -29,6 +29,9 @@ build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/season/genera
   "$root/season/generation_names.cpp"
 build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/text/safe_text.cpp" "$root/text/utf8.cpp" \
   "$root/text/cp437.cpp"
+build league_names_fuzz "$here/league_names_fuzz.cpp" "$root/import/name_folding.cpp" \
+  "$root/import/aliases.cpp" "$root/pool/league_teams.cpp" "$root/pool/teams.cpp" \
+  "$root/pool/pool_state.cpp" "$root/text/cp437.cpp" "$root/text/utf8.cpp" -lunistring
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
@@ -44,8 +47,12 @@ printf 'kind: correction\nloaded: 20261222T214005.123Z-0003\nfingerprints: 01234
 printf '20261222T214005.123Z-0001' > "$out/corpus-generation_note_fuzz/seed-name"
 # A note's words that set a window's title, and a name in code-page letters.
 printf 'x\033]0;t\007\302\233 J\303\244\303\244skel\303\244inen' > "$out/corpus-safe_text_fuzz/seed-words"
+# An aliases file with a name of accents and a code-page-free team line.
+printf '# ours\nVGK = LOS\nTim St\303\274tzle = Stutzle OTT\r\nJean-Guy O\342\200\231Reilly = Oreilly\n' \
+  > "$out/corpus-league_names_fuzz/seed-aliases"
 
 run pool_decoder_fuzz
 run key_decoder_fuzz
 run generation_note_fuzz
 run safe_text_fuzz
+run league_names_fuzz
