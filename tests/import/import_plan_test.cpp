@@ -57,13 +57,14 @@ LeagueRow Row(const char* id, const char* name, const char* team, int goals, int
 TEST(ImportPlan, SetsTheCountsOfThePlayersInPlayAndSaysWhatItLeaves) {
   NamedLeagueFile file{"week.csv", {}};
   file.league.holds[StatCategory::Goals] = file.league.holds[StatCategory::Assists] = true;
+  // Two rows of one name without ids, the first holding an escape byte that the plan writes
+  // as '?'.
+  const char* const aho =
+      "Sebastian \x1b"
+      "Aho";
   file.league.rows = {Row("8478402", "Connor McDavid", "EDM", 15, 22),
                       Row("8477934", "Leon Draisaitl", "EDM", 14, 10),
-                      Row("8470000", "Brett Hull", "STL", 10, 0),
-                      Row("",
-                          "Sebastian \x1b"
-                          "Aho",
-                          "CAR", 30, 30),
+                      Row("8470000", "Brett Hull", "STL", 10, 0), Row("", aho, "CAR", 30, 30),
                       Row("", "Sebastian Aho", "NYI", 1, 9)};
   const auto totals = PutTogether({file});
   ASSERT_TRUE(std::holds_alternative<LeagueTotalsTaken>(totals));
