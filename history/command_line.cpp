@@ -12,8 +12,10 @@ const std::string_view kHistoryUsageText =
   or:  pucktally-history [-C DIRECTORY] correct PLAYER [--team TEAM] CATEGORY=COUNT...
   or:  pucktally-history [-C DIRECTORY] reinstate TEAM
   or:  pucktally-history [-C DIRECTORY] eliminate TEAM
-  or:  pucktally-history [-C DIRECTORY] rename-player PLAYER [--team TEAM] [--merge] NEW-NAME
-  or:  pucktally-history [-C DIRECTORY] move-player PLAYER [--team TEAM] [--merge] --to TEAM
+  or:  pucktally-history [-C DIRECTORY] rename-player PLAYER [--team TEAM] [--merge]
+                                                NEW-NAME
+  or:  pucktally-history [-C DIRECTORY] move-player PLAYER [--team TEAM] [--merge]
+                                                --to TEAM
   or:  pucktally-history [-C DIRECTORY] rename-person PERSON NEW-NAME
   or:  pucktally-history [-C DIRECTORY] replace PERSON PLAYER [--team TEAM] [--pick N]
                                                 --with NEW-PLAYER --to TEAM
@@ -55,11 +57,11 @@ A GENERATION is its name in the list or its number there; a PLAYER is his name
 as pucktally takes it typed or as this command shows it; a PERSON is his name,
 found so too, or his number in the pool (1 for the first); a TEAM is its number
 (1 to 24) or its three-letter code; --team chooses between players of one name.
-A name stored
-(NEW-NAME, NAME, NEW-PLAYER, the PLAYER of a PLAYER:TEAM) is capitalised as
-pucktally capitalises a name typed: 1 to 30 characters, each 32 to 126. After a
-change of people or picks the roster is made again from the picks, as the setup
-orders it. Every change is saved as pucktally saves and kept as a new generation.
+A name stored (NEW-NAME, NAME, NEW-PLAYER, the PLAYER of a PLAYER:TEAM) is
+capitalised as pucktally capitalises a name typed: 1 to 30 characters, each 32
+to 126. After a change of people or picks the roster is made again from the
+picks, as the setup orders it. Every change is saved as pucktally saves and kept
+as a new generation.
 
   -C DIRECTORY  the pool's directory
   --dry-run     with a repair: show what it would change, and save nothing
