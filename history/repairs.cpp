@@ -36,12 +36,12 @@ std::optional<int> WholeNumber(std::string_view text, int highest) {
   return number;
 }
 
-RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text)}; }
+RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text), {}}; }
 
 std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCode); }
 
-// The players of the name, on the team when one is given: those of its closest stored form
-// that any player has.
+}  // namespace
+
 std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
                                   std::optional<int16_t> team) {
   std::vector<int16_t> found;
@@ -54,6 +54,8 @@ std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
   }
   return found;
 }
+
+namespace {
 
 struct Setting {
   StatCategory category;
@@ -93,6 +95,22 @@ std::string UnknownTeamRefusal(std::string_view word) {
          PoolTeamCodes() + ") or today's code of its club (" + TodaysOtherTeamCodes() + ")";
 }
 
+std::variant<int16_t, std::string> OnePlayerNamed(const PoolState& pool, std::string_view name,
+                                                  std::optional<int16_t> team) {
+  const std::vector<int16_t> found = PlayersNamed(pool, name, team);
+  if (found.empty())
+    return "no player '" + std::string(name) + "'" +
+           (team ? " on " + TeamCode(*team) : std::string()) + " in this pool";
+  if (found.size() > 1) {
+    std::string teams;
+    for (int16_t number : found)
+      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
+    return std::string(name) + " plays for several teams in this pool (" + teams +
+           "): say which with --team";
+  }
+  return found[0];
+}
+
 RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
                             const std::optional<std::string>& team,
                             const std::vector<std::string>& words) {
@@ -100,18 +118,9 @@ RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
   if (team && !(teamNumber = TeamNamed(*team))) return Refusal(UnknownTeamRefusal(*team));
   const auto read = ReadSettings(pool.rules, words);
   if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
-  const std::vector<int16_t> found = PlayersNamed(pool, playerName, teamNumber);
-  if (found.empty())
-    return Refusal("no player '" + std::string(playerName) + "'" +
-                   (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
-  if (found.size() > 1) {
-    std::string teams;
-    for (int16_t number : found)
-      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
-    return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
-                   "): say which with --team");
-  }
-  PlayerRecord& player = pool.players[found[0]];
+  const auto found = OnePlayerNamed(pool, playerName, teamNumber);
+  if (const std::string* problem = std::get_if<std::string>(&found)) return Refusal(*problem);
+  PlayerRecord& player = pool.players[std::get<int16_t>(found)];
   std::string change;
   for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
     const int16_t was = player.stats[setting.category];
@@ -123,7 +132,7 @@ RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
   if (change.empty()) return {};
   RecomputePlayerPoints(player, pool.rules);
   ComputePersonTotals(pool);
-  return RepairOutcome{{PlayerLabel(player) + ": " + change}, ""};
+  return RepairOutcome{{PlayerLabel(player) + ": " + change}, "", {}};
 }
 
 RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay) {
@@ -143,5 +152,6 @@ RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inP
   return RepairOutcome{{std::string(inPlay ? "put back " : "eliminated ") +
                         std::string(row.teamCode) + " (" + std::string(row.teamName) + "), " +
                         std::to_string(changed) + (changed == 1 ? " player" : " players")},
-                       ""};
+                       "",
+                       {}};
 }

@@ -422,6 +422,11 @@ class HistoryCommandTest(unittest.TestCase):
             ("a count out of range", self.folder, ["correct", "Di Tam", "goals=32768"], 2,
              me + "the count of goals must be a whole number from 0 to 32767: 'goals=32768'\n"),
             ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ': " + TEAM_WORDS + "\n"),
+            ("a move onto a player there without --merge", self.folder,
+             ["move-player", "bo orr", "--team", "tor", "--to", "bos"], 2,
+             me + "Bo Orr (BOS) is already in this pool: --merge makes Bo Orr (TOR) one with him\n"),
+            ("unknown person", self.folder, ["remove-person", "Ed"], 2,
+             me + "no person 'Ed' in this pool\n"),
             ("a bad command line", self.folder, ["redo"], 2,
              me + "unknown command 'redo' (see pucktally-history --help)\n"),
             ("a word missing", self.folder, ["correct", "Di Tam"], 2,
@@ -461,6 +466,20 @@ class HistoryCommandTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0)
                 self.assertEqual([b for b in done.stdout if b < 32 and b != 10 or b == 127], [])
                 self.assertIn("C\u2190]0;t\u2022y\u266a\u2640\u2302", done.stdout.decode())
+
+    def test_a_dry_run_shows_the_plan_and_touches_nothing(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        before = snapshot(self.folder)
+        for arguments, plan in [
+                (["replace", "al", "bo orr", "--team", "tor", "--with", "di tam", "--to", "tam",
+                  "--dry-run"],
+                 "replaced pick 1 of Al: Bo Orr (TOR) with Di Tam (TAM); total 23 -> 24; gone "
+                 "from the roster: Bo Orr (TOR)\n"),
+                (["--dry-run", "reinstate", "bos"], "put back BOS (Boston Bruins), 1 player\n")]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(self.folder, *arguments),
+                                 (0, plan + "Nothing saved (--dry-run).\n", ""))
+                self.assertEqual(snapshot(self.folder), before)
 
     def test_a_busy_lock_is_refused_touching_nothing(self):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
