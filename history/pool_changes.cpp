@@ -203,10 +203,6 @@ std::string ChangeSummary(const PoolChanges& changes, std::span<const RosterReco
   return summary;
 }
 
-std::string PlayerLabel(const PlayerRecord& player) {
-  return Label(player.name.Text(), player.team);
-}
-
 namespace {
 
 // A repair's words but for the mark of a merge.

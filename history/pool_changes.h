@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "pool/person_movement.h"
+// PlayerLabel, which the repairs name a player by.
+#include "pool/pool_lines.h"
 #include "pool/pool_state.h"
 #include "pool/roster_mapping.h"
 #include "pool/roster_record.h"
@@ -57,9 +59,6 @@ PoolChanges ChangesBetween(const PoolState& before, const PoolState& after,
 // them: "1 player renamed, 1 person added, 3 players, 7 events, 1 team eliminated, totals
 // changed", or "no change".
 std::string ChangeSummary(const PoolChanges& changes, std::span<const RosterRecord> records = {});
-
-// A player as the command names him: "Ann Lee (TOR)".
-std::string PlayerLabel(const PlayerRecord& player);
 
 // A repair of the roster in words: "renamed Leon Draisatl (EDM) to Leon Draisaitl, merged",
 // "moved Ann Lee from TOR to BOS", "renamed person 3 Al Smyth to Al Smith", "added person 9

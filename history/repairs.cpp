@@ -5,7 +5,7 @@
 
 #include "history/pool_changes.h"
 #include "pool/given_names.h"
-#include "pool/names.h"
+#include "pool/league_teams.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/teams.h"
@@ -36,12 +36,12 @@ std::optional<int> WholeNumber(std::string_view text, int highest) {
   return number;
 }
 
-RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text)}; }
+RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text), {}}; }
 
 std::string TeamCode(int16_t team) { return std::string(LookupTeam(team).teamCode); }
 
-// The players of the name, on the team when one is given: those of its closest stored form
-// that any player has.
+}  // namespace
+
 std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
                                   std::optional<int16_t> team) {
   std::vector<int16_t> found;
@@ -54,6 +54,8 @@ std::vector<int16_t> PlayersNamed(const PoolState& pool, std::string_view name,
   }
   return found;
 }
+
+namespace {
 
 struct Setting {
   StatCategory category;
@@ -85,31 +87,40 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
 std::optional<int16_t> TeamNamed(std::string_view word) {
   if (const std::optional<int> number = WholeNumber(word, kTeamCount); number && *number >= 1)
     return static_cast<int16_t>(*number);
-  const std::string code = ProperCase(word);
-  for (int16_t team = 1; team <= kTeamCount; ++team)
-    if (ProperCase(LookupTeam(team).teamCode) == code) return team;
-  return std::nullopt;
+  return PoolTeamOfCode(word);
+}
+
+std::string UnknownTeamRefusal(std::string_view word) {
+  return "unknown team '" + std::string(word) + "': a TEAM is its number 1 to 24, its code (" +
+         PoolTeamCodes() + ") or today's code of its club (" + TodaysOtherTeamCodes() + ")";
+}
+
+std::variant<int16_t, std::string> OnePlayerNamed(const PoolState& pool, std::string_view name,
+                                                  std::optional<int16_t> team) {
+  const std::vector<int16_t> found = PlayersNamed(pool, name, team);
+  if (found.empty())
+    return "no player '" + std::string(name) + "'" +
+           (team ? " on " + TeamCode(*team) : std::string()) + " in this pool";
+  if (found.size() > 1) {
+    std::string teams;
+    for (int16_t number : found)
+      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
+    return std::string(name) + " plays for several teams in this pool (" + teams +
+           "): say which with --team";
+  }
+  return found[0];
 }
 
 RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
                             const std::optional<std::string>& team,
                             const std::vector<std::string>& words) {
   std::optional<int16_t> teamNumber;
-  if (team && !(teamNumber = TeamNamed(*team))) return Refusal("unknown team '" + *team + "'");
+  if (team && !(teamNumber = TeamNamed(*team))) return Refusal(UnknownTeamRefusal(*team));
   const auto read = ReadSettings(pool.rules, words);
   if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
-  const std::vector<int16_t> found = PlayersNamed(pool, playerName, teamNumber);
-  if (found.empty())
-    return Refusal("no player '" + std::string(playerName) + "'" +
-                   (teamNumber ? " on " + TeamCode(*teamNumber) : std::string()) + " in this pool");
-  if (found.size() > 1) {
-    std::string teams;
-    for (int16_t number : found)
-      teams += (teams.empty() ? "" : ", ") + TeamCode(pool.players[number].team);
-    return Refusal(std::string(playerName) + " plays for several teams in this pool (" + teams +
-                   "): say which with --team");
-  }
-  PlayerRecord& player = pool.players[found[0]];
+  const auto found = OnePlayerNamed(pool, playerName, teamNumber);
+  if (const std::string* problem = std::get_if<std::string>(&found)) return Refusal(*problem);
+  PlayerRecord& player = pool.players[std::get<int16_t>(found)];
   std::string change;
   for (const Setting& setting : std::get<std::vector<Setting>>(read)) {
     const int16_t was = player.stats[setting.category];
@@ -121,12 +132,12 @@ RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
   if (change.empty()) return {};
   RecomputePlayerPoints(player, pool.rules);
   ComputePersonTotals(pool);
-  return RepairOutcome{{PlayerLabel(player) + ": " + change}, ""};
+  return RepairOutcome{{PlayerLabel(player) + ": " + change}, "", {}};
 }
 
 RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay) {
   const std::optional<int16_t> team = TeamNamed(teamWord);
-  if (!team) return Refusal("unknown team '" + std::string(teamWord) + "'");
+  if (!team) return Refusal(UnknownTeamRefusal(teamWord));
   int players = 0, changed = 0;
   for (int16_t number = 1; number <= pool.playerCount; ++number) {
     PlayerRecord& player = pool.players[number];
@@ -141,5 +152,6 @@ RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inP
   return RepairOutcome{{std::string(inPlay ? "put back " : "eliminated ") +
                         std::string(row.teamCode) + " (" + std::string(row.teamName) + "), " +
                         std::to_string(changed) + (changed == 1 ? " player" : " players")},
-                       ""};
+                       "",
+                       {}};
 }

@@ -14,6 +14,7 @@
 #include "cli/pool_change.h"
 #include "cli/standard_output.h"
 #include "history/repairs.h"
+#include "history/roster_repairs.h"
 #include "history/season_text.h"
 #include "pool/pool_state.h"
 #include "season/damaged_generation.h"
@@ -216,22 +217,59 @@ int PutBackKeptAside(const HistoryRequest& request) {
                     live);
 }
 
+// The repair a command line asks for, made on `pool`.
+RepairOutcome RepairAsked(PoolState& pool, const HistoryRequest& request) {
+  const std::vector<std::string>& words = request.operands;
+  switch (request.verb) {
+    case HistoryVerb::Correct:
+      return CorrectCounts(pool, words[0], request.team, {words.begin() + 1, words.end()});
+    case HistoryVerb::Reinstate:
+    case HistoryVerb::Eliminate:
+      return SetTeamInPlay(pool, words[0], request.verb == HistoryVerb::Reinstate);
+    case HistoryVerb::RenamePlayer:
+      return RenamePlayer(pool, words[0], request.team, words[1], request.merge);
+    case HistoryVerb::MovePlayer:
+      return MovePlayer(pool, words[0], request.team, *request.to, request.merge);
+    case HistoryVerb::RenamePerson:
+      return RenamePerson(pool, words[0], words[1]);
+    case HistoryVerb::Replace:
+      return ReplacePick(
+          pool, {words[0], words[1], request.team, request.pick, *request.with, *request.to});
+    case HistoryVerb::AddPerson:
+      return AddPersonWithPicks(pool, words[0], {words.begin() + 1, words.end()});
+    case HistoryVerb::RemovePerson:
+      return RemovePerson(pool, words[0]);
+    case HistoryVerb::List:
+    case HistoryVerb::Show:
+    case HistoryVerb::Undo:
+    case HistoryVerb::Restore:
+      break;  // not repairs: RunHistory runs them itself
+  }
+  return {};
+}
+
+// With --dry-run the plan is shown and nothing is saved.
 int Repair(const HistoryRequest& request) {
   PoolState pool;
   PoolFingerprints live;
   if (const std::string problem = LoadLivePool(pool, live); !problem.empty())
     return Complain(problem, kHistoryNoUsablePool);
-  const RepairOutcome outcome =
-      request.verb == HistoryVerb::Correct
-          ? CorrectCounts(pool, request.operands[0], request.team,
-                          {request.operands.begin() + 1, request.operands.end()})
-          : SetTeamInPlay(pool, request.operands[0], request.verb == HistoryVerb::Reinstate);
+  const RepairOutcome outcome = RepairAsked(pool, request);
   if (!outcome.refusal.empty()) return Complain(outcome.refusal, kHistoryBadWords);
   if (outcome.changes.empty()) {
     Say("The pool is already so: nothing changed.\n");
     return kHistoryDone;
   }
-  return SaveAndSay(pool, GenerationKind::Correction, outcome.changes, live);
+  if (request.dryRun) {
+    for (const std::string& change : outcome.changes) Say(change + "\n");
+    Say("Nothing saved (--dry-run).\n");
+    return kHistoryDone;
+  }
+  GenerationRequest keep;
+  keep.kind = GenerationKind::Correction;
+  keep.changes = outcome.changes;
+  keep.roster = outcome.roster;
+  return SaveAndSay(pool, std::move(keep), live);
 }
 
 }  // namespace
@@ -248,9 +286,7 @@ int RunHistory(const HistoryRequest& request) {
       return OnTheLivePool([&] { return PutBack(request); });
     case HistoryVerb::Undo:
       return OnTheLivePool([&] { return PutBack(request); });
-    case HistoryVerb::Correct:
-    case HistoryVerb::Reinstate:
-    case HistoryVerb::Eliminate:
+    default:
       break;
   }
   return OnTheLivePool([&] { return Repair(request); });

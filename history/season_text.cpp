@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "history/pool_changes.h"
+#include "pool/pool_lines.h"
 #include "pool/ranked_lists.h"
 #include "pool/roster_mapping.h"
-#include "pool/shared_ranks.h"
 #include "pool/teams.h"
 #include "season/damaged_generation.h"
 #include "text/cp437.h"
@@ -153,30 +153,6 @@ std::string TeamLine(const char* title, const std::vector<int16_t>& teams) {
   return text + "\n";
 }
 
-std::string PeopleLines(const PoolState& before, const PoolState& after, const PoolChanges& changes,
-                        bool first) {
-  std::string text =
-      "People:                          before        after\n"
-      "                               rank points   rank points   move\n";
-  for (int16_t person = 1; person <= after.personCount; ++person) {
-    const PersonMovement& move = changes.people[person];
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
-                  move.pointsBefore, move.rankAfter, move.pointsAfter);
-    text += "  " + PaddedUtf8(Utf8FromCp437(after.persons[person].name.Text()), 28) + numbers +
-            (first ? "new" : MovementWords(move)) + "\n";
-  }
-  const PersonRanks ranks = SharedRanks(before);
-  for (int16_t person : changes.peopleLeft) {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4s %6s   ", ranks[person],
-                  before.persons[person].points, "-", "-");
-    text += "  " + PaddedUtf8(Utf8FromCp437(before.persons[person].name.Text()), 28) + numbers +
-            "left\n";
-  }
-  return text;
-}
-
 // The repairs of the roster the generation's note records.
 std::span<const RosterRecord> RecordsOf(const SeasonEntry& entry) {
   if (!entry.note) return {};
@@ -274,5 +250,6 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry, con
   return text + PlayerLines(after, changes) + RosterLines(start, after, changes) +
          TeamLine("Teams eliminated:", changes.teamsEliminated) +
          TeamLine("Teams put back:", changes.teamsPutBack) +
-         PeopleLines(start, after, changes, before == nullptr);
+         PeopleLines(after, changes.people, before == nullptr) +
+         PeopleLeftLines(start, changes.peopleLeft);
 }

@@ -26,6 +26,13 @@ ENABLED = [True, True, False, False, False, False, False]
 ASSISTS, GOALS = 0, 1
 
 
+# What follows a word that names no team: the words that do.
+TEAM_WORDS = ("a TEAM is its number 1 to 24, its code (TOR, DET, CHI, MIN, STL, EDM, CAL, WIN, "
+              "VAN, LOS, MON, BOS, BUF, QUE, HAR, NYI, NJD, WAS, PIT, NYR, PHI, OTT, SAN, TAM) or "
+              "today's code of its club (CGY, LAK, MTL, SJS, TBL, WSH, DAL, COL, CAR, UTA, ARI, "
+              "WPG)")
+
+
 def int16(value):
     return max(-32768, min(32767, value))
 
@@ -103,7 +110,7 @@ class HistoryCommandTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="pucktally-history-")
         self.addCleanup(shutil.rmtree, self.folder)
-        self.players = [list(p) for p in PLAYERS]
+        self.players = copy.deepcopy(PLAYERS)  # no test changes the counts of another
         self.persons = [list(p) for p in PERSONS]
         self.write_model()
 
@@ -174,6 +181,18 @@ class HistoryCommandTest(unittest.TestCase):
             self.correct(player, team, **{category: count})
         self.expect_files_of_model()
         self.assertEqual(len(generations(self.folder)), 1 + len(settings))
+
+    def test_a_team_is_named_by_the_leagues_code_of_today_too(self):
+        code, out, err = run(self.folder, "eliminate", "TBL")
+        self.assertEqual((code, err), (0, ""))
+        self.assertIn("eliminated TAM (Tampa Lightning), 1 player", out)
+        self.players[2][3] = False
+        self.expect_files_of_model()
+        self.assertEqual(run(self.folder, "correct", "Di Tam", "--team", "TBL", "goals=3")[0], 0)
+        self.correct("Di Tam", 24, goals=3)
+        self.assertEqual(run(self.folder, "reinstate", "tbl")[0], 0)
+        self.players[2][3] = True
+        self.expect_files_of_model()
 
     def test_a_restore_of_the_current_pool_changes_nothing_and_says_so(self):
         self.assertEqual(run(self.folder, "reinstate", "1")[0:2],
@@ -402,7 +421,12 @@ class HistoryCommandTest(unittest.TestCase):
              ["correct", "Di Tam", "shutouts=1"], 2, me + "this pool does not count shutouts\n"),
             ("a count out of range", self.folder, ["correct", "Di Tam", "goals=32768"], 2,
              me + "the count of goals must be a whole number from 0 to 32767: 'goals=32768'\n"),
-            ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ'\n"),
+            ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ': " + TEAM_WORDS + "\n"),
+            ("a move onto a player there without --merge", self.folder,
+             ["move-player", "bo orr", "--team", "tor", "--to", "bos"], 2,
+             me + "Bo Orr (BOS) is already in this pool: --merge makes Bo Orr (TOR) one with him\n"),
+            ("unknown person", self.folder, ["remove-person", "Ed"], 2,
+             me + "no person 'Ed' in this pool\n"),
             ("a bad command line", self.folder, ["redo"], 2,
              me + "unknown command 'redo' (see pucktally-history --help)\n"),
             ("a word missing", self.folder, ["correct", "Di Tam"], 2,
@@ -442,6 +466,20 @@ class HistoryCommandTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 0)
                 self.assertEqual([b for b in done.stdout if b < 32 and b != 10 or b == 127], [])
                 self.assertIn("C\u2190]0;t\u2022y\u266a\u2640\u2302", done.stdout.decode())
+
+    def test_a_dry_run_shows_the_plan_and_touches_nothing(self):
+        self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
+        before = snapshot(self.folder)
+        for arguments, plan in [
+                (["replace", "al", "bo orr", "--team", "tor", "--with", "di tam", "--to", "tam",
+                  "--dry-run"],
+                 "replaced pick 1 of Al: Bo Orr (TOR) with Di Tam (TAM); total 23 -> 24; gone "
+                 "from the roster: Bo Orr (TOR)\n"),
+                (["--dry-run", "reinstate", "bos"], "put back BOS (Boston Bruins), 1 player\n")]:
+            with self.subTest(arguments=arguments):
+                self.assertEqual(run(self.folder, *arguments),
+                                 (0, plan + "Nothing saved (--dry-run).\n", ""))
+                self.assertEqual(snapshot(self.folder), before)
 
     def test_a_busy_lock_is_refused_touching_nothing(self):
         self.assertEqual(run(self.folder, "eliminate", "BOS")[0], 0)
