@@ -30,10 +30,11 @@ PoolState WithLead(int lead) {
   return pool;
 }
 
-void SaveAs(const PoolState& pool, GenerationKind kind) {
+void SaveAs(const PoolState& pool, GenerationKind kind, std::vector<RosterRecord> roster = {}) {
   thePool = pool;
   GenerationRequest request;
   request.kind = kind;
+  request.roster = std::move(roster);
   ASSERT_TRUE(WritePoolFilesInHistory(request));
 }
 
@@ -243,5 +244,35 @@ TEST_P(HintedViewTest, TheViewIsTheListingsReadingFewer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, HintedViewTest, ::testing::ValuesIn(kHintCases), NamedByWhat());
+
+// Alice renamed Alicia in the third generation of twenty: the movement since the first
+// follows her across the rename, read from the notes between, and the hint, which lacks
+// the third, gives way to the listing.
+TEST_F(SeasonViewTest, APersonRenamedIsFollowedFromTheNotesBetween) {
+  const auto pool = [](int number) {
+    PoolState pool = WithLead(number);
+    if (number >= 2) pool.persons[1].name = "Alicia";
+    return pool;
+  };
+  for (int number = 0; number < 20; ++number)
+    SaveAs(pool(number),
+           number == 0   ? GenerationKind::Setup
+           : number == 2 ? GenerationKind::Correction
+                         : GenerationKind::Update,
+           number == 2 ? std::vector<RosterRecord>{{RosterRecord::Kind::Person, "Alice", "Alicia",
+                                                    0, 0, 1, 1}}
+                       : std::vector<RosterRecord>{});
+  FaultyFileOps counting;
+  const SeasonViewResult result =
+      Through(counting, [&] { return ViewOfSeason(pool(19), std::string("1")); });
+  int listings = 0;
+  for (const LoggedCall& call : counting.log)
+    listings += call.call == FileCall::ListFolder && call.name == kHistoryFolder;
+  EXPECT_EQ(listings, 1);
+  ASSERT_TRUE(result.view.movement);
+  EXPECT_FALSE((*result.view.movement)[1].joined);
+  EXPECT_EQ((*result.view.movement)[1].Gained(), 0);
+  EXPECT_EQ((*result.view.movement)[2].Gained(), 19);
+}
 
 }  // namespace
