@@ -1,6 +1,7 @@
 #include "pool/pool_lines.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "pool/shared_ranks.h"
 #include "pool/teams.h"
@@ -12,6 +13,29 @@ std::string PlayerLabel(const PlayerRecord& player) {
          ")";
 }
 
+namespace {
+
+// A rank and points, or "-" for a person not in that pool.
+struct Standing {
+  bool there = false;
+  int16_t rank = 0, points = 0;
+};
+
+std::string PersonRow(std::string_view name, Standing before, Standing after,
+                      std::string_view move) {
+  char numbers[64];
+  const auto figure = [](bool there, int16_t number) {
+    return there ? std::to_string(number) : std::string("-");
+  };
+  std::snprintf(numbers, sizeof numbers, " %4s %6s   %4s %6s   ",
+                figure(before.there, before.rank).c_str(),
+                figure(before.there, before.points).c_str(),
+                figure(after.there, after.rank).c_str(), figure(after.there, after.points).c_str());
+  return "  " + PaddedUtf8(Utf8FromCp437(name), 28) + numbers + std::string(move) + "\n";
+}
+
+}  // namespace
+
 std::string PeopleLines(const PoolState& pool, const OneBased<PersonMovement, kMaxPersons>& people,
                         bool first) {
   std::string text =
@@ -19,11 +43,9 @@ std::string PeopleLines(const PoolState& pool, const OneBased<PersonMovement, kM
       "                               rank points   rank points   move\n";
   for (int16_t person = 1; person <= pool.personCount; ++person) {
     const PersonMovement& move = people[person];
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
-                  move.pointsBefore, move.rankAfter, move.pointsAfter);
-    text += "  " + PaddedUtf8(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
-            (first ? "new" : MovementWords(move)) + "\n";
+    text += PersonRow(
+        pool.persons[person].name.Text(), {!move.joined, move.rankBefore, move.pointsBefore},
+        {true, move.rankAfter, move.pointsAfter}, first ? "new" : MovementWords(move));
   }
   return text;
 }
@@ -31,12 +53,8 @@ std::string PeopleLines(const PoolState& pool, const OneBased<PersonMovement, kM
 std::string PeopleLeftLines(const PoolState& before, const std::vector<int16_t>& left) {
   const PersonRanks ranks = SharedRanks(before);
   std::string text;
-  for (int16_t person : left) {
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4s %6s   ", ranks[person],
-                  before.persons[person].points, "-", "-");
-    text += "  " + PaddedUtf8(Utf8FromCp437(before.persons[person].name.Text()), 28) + numbers +
-            "left\n";
-  }
+  for (int16_t person : left)
+    text += PersonRow(before.persons[person].name.Text(),
+                      {true, ranks[person], before.persons[person].points}, {}, "left");
   return text;
 }

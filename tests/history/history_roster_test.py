@@ -3,7 +3,7 @@
 from the layout alone (roster_season.py), and the movement show gives across a person
 renamed and two players merged is the one of a model that knows who is who by itself; an
 undo after the rename records the rename taken back, and show follows the person across
-it.
+it. The same through the repairs made by the command itself.
 
 Usage: history_roster_test.py <pucktally-history>"""
 
@@ -39,8 +39,8 @@ def people_rows(shown):
 
 
 def modelled(before, after):
-    """The model's movement as show writes it: one who joined has no rank before, 0 points."""
-    return [(name, rank or 0, points or 0, rank_after, points_after, word)
+    """The model's movement as show writes it."""
+    return [(name, rank, points, rank_after, points_after, word)
             for name, rank, points, rank_after, points_after, word, _ in
             r.movement(before, after)]
 
@@ -68,6 +68,23 @@ class RosterSeasonTest(unittest.TestCase):
         self.assertIn("Players: no change\n", merged)
         self.assertEqual(people_rows(merged), modelled(r.RENAMED, r.MERGED))
         self.assertNotIn("joined", merged)
+
+    def test_the_repairs_themselves_are_followed_as_the_model_has_it(self):
+        r.SECOND.write(self.folder)
+        for repair in (["rename-person", "bo", "Bob"],
+                       ["rename-player", "leon draisatl", "--merge", "Leon Draisaitl"],
+                       ["add-person", "Zed Lee", "bo orr:TOR", "di tam:BOS"],
+                       ["remove-person", "al"]):
+            code, out, err = run(self.folder, *repair)
+            self.assertEqual((code, err), (0, ""), out)
+        self.assertEqual(people_rows(self.show("2")), modelled(r.SECOND, r.RENAMED))
+        merged = self.show("3")
+        self.assertEqual(people_rows(merged), modelled(r.RENAMED, r.MERGED))
+        # The repair's own line tells the merge, with the counts it dropped: once.
+        self.assertEqual(merged.count("renamed Leon Draisatl (EDM) to Leon Draisaitl, merged"), 1)
+        added = r.MERGED.added("zed", "Zed Lee", ["orr", "tam"])
+        self.assertEqual(people_rows(self.show("4")), modelled(r.MERGED, added))
+        self.assertEqual(people_rows(self.show("5")), modelled(added, added.removed("al")))
 
     def test_list_counts_the_repairs(self):
         r.write_season(self.folder)

@@ -80,6 +80,17 @@ class Model:
         name, into_team, _, _ = model.players[into]
         return model, f"merged: {old}\t{team}\t{name}\t{into_team}"
 
+    def added(self, person, name, picks):
+        """A person added last, picking players of the roster."""
+        model = copy.deepcopy(self)
+        model.people.append((person, (name, list(picks))))
+        return model
+
+    def removed(self, person):
+        model = copy.deepcopy(self)
+        model.people = [(p, held) for p, held in model.people if p != person]
+        return model
+
     def shared_rank(self, person):
         return 1 + sum(self.total(other) > self.total(person) for other, _ in self.people)
 
