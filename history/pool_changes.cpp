@@ -3,8 +3,6 @@
 #include <set>
 
 #include "pool/season_roster.h"
-#include "pool/teams.h"
-#include "text/cp437.h"
 
 namespace {
 
@@ -63,9 +61,4 @@ std::string ChangeSummary(const PoolChanges& changes) {
   std::string summary = parts[0];
   for (size_t i = 1; i < parts.size(); ++i) summary += ", " + parts[i];
   return summary;
-}
-
-std::string PlayerLabel(const PlayerRecord& player) {
-  return Utf8FromCp437(player.name.Text()) + " (" + std::string(LookupTeam(player.team).teamCode) +
-         ")";
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "pool/person_movement.h"
+// PlayerLabel, which the repairs name a player by.
+#include "pool/pool_lines.h"
 #include "pool/pool_state.h"
 
 struct PlayerChange {
@@ -32,6 +34,3 @@ PoolChanges ChangesBetween(const PoolState& before, const PoolState& after);
 // The one line the list shows for the changes: "3 players, 7 events, 1 team eliminated,
 // totals changed", or "no change".
 std::string ChangeSummary(const PoolChanges& changes);
-
-// A player as the command names him: "Ann Lee (TOR)".
-std::string PlayerLabel(const PlayerRecord& player);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "history/pool_changes.h"
+#include "pool/pool_lines.h"
 #include "pool/ranked_lists.h"
 #include "pool/teams.h"
 #include "season/damaged_generation.h"
@@ -111,21 +112,6 @@ std::string TeamLine(const char* title, const std::vector<int16_t>& teams) {
   return text + "\n";
 }
 
-std::string PeopleLines(const PoolState& pool, const PoolChanges& changes, bool first) {
-  std::string text =
-      "People:                          before        after\n"
-      "                               rank points   rank points   move\n";
-  for (int16_t person = 1; person <= pool.personCount; ++person) {
-    const PersonMovement& move = changes.people[person];
-    char numbers[64];
-    std::snprintf(numbers, sizeof numbers, " %4d %6d   %4d %6d   ", move.rankBefore,
-                  move.pointsBefore, move.rankAfter, move.pointsAfter);
-    text += "  " + PaddedUtf8(Utf8FromCp437(pool.persons[person].name.Text()), 28) + numbers +
-            (first ? "new" : MovementWords(move)) + "\n";
-  }
-  return text;
-}
-
 // What a line of the list says after the kind: what changed since the one before, then
 // the leader and the marks.
 struct LineEnd {
@@ -209,5 +195,5 @@ std::string GenerationDetail(const Season& season, const SeasonEntry& entry, con
   return text + PlayerLines(after, changes) +
          TeamLine("Teams eliminated:", changes.teamsEliminated) +
          TeamLine("Teams put back:", changes.teamsPutBack) +
-         PeopleLines(after, changes, before == nullptr);
+         PeopleLines(after, changes.people, before == nullptr);
 }
