@@ -29,8 +29,9 @@ directory by default): every save of the pool is kept there as one generation.
 
 A GENERATION is its name in the list or its number there; a PLAYER is his name
 as pucktally takes it typed or as this command shows it; a TEAM is its number
-(1 to 24) or its three-letter code; --team chooses between players of one name.
-Every change is saved as pucktally saves and kept as a new generation.
+(1 to 24), its three-letter code or the league's code of today for its club
+(MTL for MON); --team chooses between players of one name. Every change is
+saved as pucktally saves and kept as a new generation.
 
   -C DIRECTORY  the pool's directory
   --help        show this help and exit

@@ -5,7 +5,7 @@
 
 #include "history/pool_changes.h"
 #include "pool/given_names.h"
-#include "pool/names.h"
+#include "pool/league_teams.h"
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/teams.h"
@@ -85,17 +85,19 @@ std::variant<std::vector<Setting>, std::string> ReadSettings(
 std::optional<int16_t> TeamNamed(std::string_view word) {
   if (const std::optional<int> number = WholeNumber(word, kTeamCount); number && *number >= 1)
     return static_cast<int16_t>(*number);
-  const std::string code = ProperCase(word);
-  for (int16_t team = 1; team <= kTeamCount; ++team)
-    if (ProperCase(LookupTeam(team).teamCode) == code) return team;
-  return std::nullopt;
+  return PoolTeamOfCode(word);
+}
+
+std::string UnknownTeamRefusal(std::string_view word) {
+  return "unknown team '" + std::string(word) + "': a TEAM is its number 1 to 24, its code (" +
+         PoolTeamCodes() + ") or today's code of its club (" + TodaysOtherTeamCodes() + ")";
 }
 
 RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
                             const std::optional<std::string>& team,
                             const std::vector<std::string>& words) {
   std::optional<int16_t> teamNumber;
-  if (team && !(teamNumber = TeamNamed(*team))) return Refusal("unknown team '" + *team + "'");
+  if (team && !(teamNumber = TeamNamed(*team))) return Refusal(UnknownTeamRefusal(*team));
   const auto read = ReadSettings(pool.rules, words);
   if (const std::string* problem = std::get_if<std::string>(&read)) return Refusal(*problem);
   const std::vector<int16_t> found = PlayersNamed(pool, playerName, teamNumber);
@@ -126,7 +128,7 @@ RepairOutcome CorrectCounts(PoolState& pool, std::string_view playerName,
 
 RepairOutcome SetTeamInPlay(PoolState& pool, std::string_view teamWord, bool inPlay) {
   const std::optional<int16_t> team = TeamNamed(teamWord);
-  if (!team) return Refusal("unknown team '" + std::string(teamWord) + "'");
+  if (!team) return Refusal(UnknownTeamRefusal(teamWord));
   int players = 0, changed = 0;
   for (int16_t number = 1; number <= pool.playerCount; ++number) {
     PlayerRecord& player = pool.players[number];

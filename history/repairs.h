@@ -17,9 +17,14 @@ struct RepairOutcome {
   std::string refusal;               // empty unless refused
 };
 
-// The team a word names: its number 1 to 24 or its code, in any case. The repairs read
-// their team words with it; published for the tests, which check it on its own.
+// The team a word names: its number 1 to 24, its code or the league's code of today for
+// its club (pool/league_teams.h), in any case. The repairs read their team words with it;
+// published for the tests, which check it on its own.
 std::optional<int16_t> TeamNamed(std::string_view word);
+
+// The refusal of a word that names no team, listing the words that do: every repair that
+// takes a team refuses with it.
+std::string UnknownTeamRefusal(std::string_view word);
 
 // Sets one player's running counts ("goals=3"), the player found by name in proper case
 // and, with `team`, by team; then his points and every person's total.

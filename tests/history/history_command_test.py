@@ -26,6 +26,13 @@ ENABLED = [True, True, False, False, False, False, False]
 ASSISTS, GOALS = 0, 1
 
 
+# What follows a word that names no team: the words that do.
+TEAM_WORDS = ("a TEAM is its number 1 to 24, its code (TOR, DET, CHI, MIN, STL, EDM, CAL, WIN, "
+              "VAN, LOS, MON, BOS, BUF, QUE, HAR, NYI, NJD, WAS, PIT, NYR, PHI, OTT, SAN, TAM) or "
+              "today's code of its club (CGY, LAK, MTL, SJS, TBL, WSH, DAL, COL, CAR, UTA, ARI, "
+              "WPG)")
+
+
 def int16(value):
     return max(-32768, min(32767, value))
 
@@ -103,7 +110,7 @@ class HistoryCommandTest(unittest.TestCase):
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="pucktally-history-")
         self.addCleanup(shutil.rmtree, self.folder)
-        self.players = [list(p) for p in PLAYERS]
+        self.players = copy.deepcopy(PLAYERS)  # no test changes the counts of another
         self.persons = [list(p) for p in PERSONS]
         self.write_model()
 
@@ -174,6 +181,18 @@ class HistoryCommandTest(unittest.TestCase):
             self.correct(player, team, **{category: count})
         self.expect_files_of_model()
         self.assertEqual(len(generations(self.folder)), 1 + len(settings))
+
+    def test_a_team_is_named_by_the_leagues_code_of_today_too(self):
+        code, out, err = run(self.folder, "eliminate", "TBL")
+        self.assertEqual((code, err), (0, ""))
+        self.assertIn("eliminated TAM (Tampa Lightning), 1 player", out)
+        self.players[2][3] = False
+        self.expect_files_of_model()
+        self.assertEqual(run(self.folder, "correct", "Di Tam", "--team", "TBL", "goals=3")[0], 0)
+        self.correct("Di Tam", 24, goals=3)
+        self.assertEqual(run(self.folder, "reinstate", "tbl")[0], 0)
+        self.players[2][3] = True
+        self.expect_files_of_model()
 
     def test_a_restore_of_the_current_pool_changes_nothing_and_says_so(self):
         self.assertEqual(run(self.folder, "reinstate", "1")[0:2],
@@ -402,7 +421,7 @@ class HistoryCommandTest(unittest.TestCase):
              ["correct", "Di Tam", "shutouts=1"], 2, me + "this pool does not count shutouts\n"),
             ("a count out of range", self.folder, ["correct", "Di Tam", "goals=32768"], 2,
              me + "the count of goals must be a whole number from 0 to 32767: 'goals=32768'\n"),
-            ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ'\n"),
+            ("unknown team", self.folder, ["reinstate", "XYZ"], 2, me + "unknown team 'XYZ': " + TEAM_WORDS + "\n"),
             ("a bad command line", self.folder, ["redo"], 2,
              me + "unknown command 'redo' (see pucktally-history --help)\n"),
             ("a word missing", self.folder, ["correct", "Di Tam"], 2,

@@ -14,8 +14,8 @@ import subprocess
 import tempfile
 import unittest
 
-from history_command_test import (COMMAND, ENABLED, PERSONS, PLAYERS, WEIGHTS, generations,
-                                  pool_bytes, run, snapshot, write_pool)
+from history_command_test import (COMMAND, ENABLED, PERSONS, PLAYERS, TEAM_WORDS, WEIGHTS,
+                                  generations, pool_bytes, run, snapshot, write_pool)
 
 ME = b"pucktally-history: "
 
@@ -101,7 +101,7 @@ class NoteAndWordsTest(HistoryFolderTest):
              b"overtime, shutouts)\n"),
             ([b"restore", b"\xff\x1b[2J"], 2,
              b"unknown generation '??[2J' (see pucktally-history list)\n"),
-            ([b"reinstate", "Lévis\r".encode()], 2, "unknown team 'Lévis?'\n".encode()),
+            ([b"reinstate", "Lévis\r".encode()], 2, ("unknown team 'Lévis?': " + TEAM_WORDS + "\n").encode()),
             ([b"redo\x07"], 2, b"unknown command 'redo?' (see pucktally-history --help)\n"),
             ([b"--\x1b[31m"], 2, b"unknown option '--?[31m' (see pucktally-history --help)\n"),
         ]

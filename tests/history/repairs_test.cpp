@@ -45,6 +45,15 @@ PoolState RepairPool() {
   return pool;
 }
 
+// The refusal of a word that names no team, with the words that do, written out here apart
+// from the tables they come from.
+std::string UnknownTeam(const std::string& word) {
+  return "unknown team '" + word +
+         "': a TEAM is its number 1 to 24, its code (TOR, DET, CHI, MIN, STL, EDM, CAL, WIN, "
+         "VAN, LOS, MON, BOS, BUF, QUE, HAR, NYI, NJD, WAS, PIT, NYR, PHI, OTT, SAN, TAM) or "
+         "today's code of its club (CGY, LAK, MTL, SJS, TBL, WSH, DAL, COL, CAR, UTA, ARI, WPG)";
+}
+
 // Every repair works on the pool it is given: the program's own pool stays as a start of
 // the command finds it.
 class RepairsTest : public ::testing::Test {
@@ -103,7 +112,7 @@ struct RefusedCorrection {
   const char* player;
   std::optional<std::string> team;
   std::vector<std::string> settings;
-  const char* refusal;
+  std::string refusal;
 };
 
 const RefusedCorrection kRefusedCorrections[] = {
@@ -122,8 +131,9 @@ const RefusedCorrection kRefusedCorrections[] = {
      std::nullopt,
      {"goals=1"},
      "bo orr plays for several teams in this pool (TOR, BOS): say which with --team"},
-    {"unknown team", "Bo Orr", "XYZ", {"goals=1"}, "unknown team 'XYZ'"},
-    {"team number out of range", "Bo Orr", "25", {"goals=1"}, "unknown team '25'"},
+    {"unknown team", "Bo Orr", "XYZ", {"goals=1"}, UnknownTeam("XYZ")},
+    {"team number out of range", "Bo Orr", "25", {"goals=1"}, UnknownTeam("25")},
+    {"todays club without a pool team", "Bo Orr", "VGK", {"goals=1"}, UnknownTeam("VGK")},
     {"category not counted",
      "Di Tam",
      std::nullopt,
@@ -178,10 +188,20 @@ TEST_F(RepairsTest, ATeamTakenOutAndPutBackTouchesOnlyItsPlayersFlags) {
   EXPECT_EQ(back.changes, std::vector<std::string>{"put back BOS (Boston Bruins), 1 player"});
   EXPECT_TRUE(pool == RepairPool());
   EXPECT_EQ(SetTeamInPlay(pool, "MON", true).refusal, "no player of MON in this pool");
-  EXPECT_EQ(SetTeamInPlay(pool, "Boston", true).refusal, "unknown team 'Boston'");
+  EXPECT_EQ(SetTeamInPlay(pool, "Boston", true).refusal, UnknownTeam("Boston"));
+  EXPECT_EQ(SetTeamInPlay(pool, "sea", false).refusal, UnknownTeam("sea"));
 }
 
-TEST(TeamNamed, ANumberOrACodeInAnyCase) {
+TEST_F(RepairsTest, TodaysCodesNameTheTeamsTheyAreFiledUnder) {
+  EXPECT_EQ(CorrectCounts(pool, "Di Tam", std::string("tbl"), {"goals=2"}).changes,
+            std::vector<std::string>{"Di Tam (TAM): goals 0 -> 2"});
+  EXPECT_EQ(SetTeamInPlay(pool, "BOS", false).changes.size(), 1u);
+  EXPECT_EQ(SetTeamInPlay(pool, "bos", true).changes,
+            std::vector<std::string>{"put back BOS (Boston Bruins), 1 player"});
+  EXPECT_EQ(SetTeamInPlay(pool, "MTL", true).refusal, "no player of MON in this pool");
+}
+
+TEST(TeamNamed, ANumberOrACodeOfThePoolOrOfTodayInAnyCase) {
   const std::pair<const char*, std::optional<int16_t>> cases[] = {
       {"1", 1},
       {"24", 24},
@@ -195,6 +215,16 @@ TEST(TeamNamed, ANumberOrACodeInAnyCase) {
       {"TORO", std::nullopt},
       {"-1", std::nullopt},
       {"???", std::nullopt},
+      {"MTL", 11},
+      {"cgy", 7},
+      {"Col", 14},
+      {"CAR", 15},
+      {"wpg", 8},
+      {"ARI", 8},
+      {"dal", 4},
+      {"MIN", 4},
+      {"VGK", std::nullopt},
+      {"sea", std::nullopt},
   };
   for (const auto& [word, team] : cases) EXPECT_EQ(TeamNamed(word), team) << word;
 }
