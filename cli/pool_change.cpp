@@ -38,7 +38,8 @@ std::string LoadLivePool(PoolState& pool, PoolFingerprints& live) {
   return ReadFailureText(read.error);
 }
 
-int SaveAndSay(const PoolState& pool, GenerationRequest request, const PoolFingerprints& madeFrom) {
+int SaveAndSay(const PoolState& pool, GenerationRequest request, const PoolFingerprints& madeFrom,
+               ChangesSaid said) {
   request.madeFrom = madeFrom;
   const SeasonSave save = SaveWithGeneration(pool, {kSaveLockWaitMilliseconds}, request, madeFrom);
   switch (save.saved.outcome) {
@@ -52,7 +53,8 @@ int SaveAndSay(const PoolState& pool, GenerationRequest request, const PoolFinge
       return Complain(SaveFailureText(save.saved.error), kCommandFailed);
   }
   const KeptGenerations& kept = save.kept;
-  for (const std::string& change : request.changes) Say(change + "\n");
+  if (said == ChangesSaid::AfterTheSave)
+    for (const std::string& change : request.changes) Say(change + "\n");
   if (kept.whyReplacedNot)
     Say("The pool it replaced, which the history did not hold, could not be kept: " +
         SafeText(kept.whyReplacedNot->Text()) + ".\n");

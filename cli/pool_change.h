@@ -23,9 +23,12 @@ inline constexpr int kPoolChangedMeanwhile = -1;
 std::string LoadLivePool(PoolState& pool, PoolFingerprints& live);
 
 // Saves `pool`, made from the live pool `madeFrom`, kept as `request` asks (its madeFrom
-// set here), and says the changes and which generation keeps it: the exit status, or
+// set here), and says the changes (unless the command said them before the save, as the
+// import's plan does) and which generation keeps it: the exit status, or
 // kPoolChangedMeanwhile when another program saved in between.
-int SaveAndSay(const PoolState& pool, GenerationRequest request, const PoolFingerprints& madeFrom);
+enum class ChangesSaid { AfterTheSave, Before };
+int SaveAndSay(const PoolState& pool, GenerationRequest request, const PoolFingerprints& madeFrom,
+               ChangesSaid said = ChangesSaid::AfterTheSave);
 
 // Runs a change on the live pool, again while another program's save gets in between, a
 // few times before the pool is taken for busy: the change's exit status.

@@ -21,7 +21,8 @@ run() {  # run <target>: over its own corpus
 }
 
 mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
-  "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz"
+  "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz" \
+  "$out/corpus-league_json_fuzz" "$out/corpus-league_csv_fuzz"
 build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/store/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
@@ -29,6 +30,12 @@ build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/season/genera
   "$root/season/generation_names.cpp"
 build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/text/safe_text.cpp" "$root/text/utf8.cpp" \
   "$root/text/cp437.cpp"
+# Both readers of the league's files, built alike.
+league_files="$root/import/league_file.cpp $root/import/league_json.cpp $root/import/league_csv.cpp
+  $root/import/csv_columns.cpp $root/import/row_values.cpp $root/text/safe_text.cpp
+  $root/text/utf8.cpp"
+build league_json_fuzz "$here/league_json_fuzz.cpp" $league_files -lcsv
+build league_csv_fuzz "$here/league_csv_fuzz.cpp" $league_files -lcsv
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
@@ -44,8 +51,16 @@ printf 'kind: correction\nloaded: 20261222T214005.123Z-0003\nfingerprints: 01234
 printf '20261222T214005.123Z-0001' > "$out/corpus-generation_note_fuzz/seed-name"
 # A note's words that set a window's title, and a name in code-page letters.
 printf 'x\033]0;t\007\302\233 J\303\244\303\244skel\303\244inen' > "$out/corpus-safe_text_fuzz/seed-words"
+# A skater and a goalie of the service's summaries, one traded.
+printf '{"data":[{"playerId":8478402,"skaterFullName":"Connor McDavid","lastName":"McDavid","teamAbbrevs":"TOR,EDM","goals":12,"assists":20,"ppGoals":4,"shGoals":0,"otGoals":1,"shootingPct":0.15},{"playerId":8478048,"goalieFullName":"Igor Shesterkin","teamAbbrevs":"NYR","shutouts":4,"goals":null}],"total":2}' \
+  > "$out/corpus-league_json_fuzz/seed-summaries"
+# A spreadsheet with a byte-order mark, CR LF, quoted fields, a total row and a named column.
+printf '\357\273\277Player ID,First Name,Last Name,Tm,G,A,PPG,SO,GWG\r\n1,"Ann ""A""",Lee,TOT,3,4,,0,1\r\n2,Tim,St\303\274tzle,"TOR, EDM",1,2,3,,0\r\n' \
+  > "$out/corpus-league_csv_fuzz/seed-export"
 
 run pool_decoder_fuzz
 run key_decoder_fuzz
 run generation_note_fuzz
 run safe_text_fuzz
+run league_json_fuzz
+run league_csv_fuzz
