@@ -9,35 +9,38 @@
 const std::string_view kImportUsageText =
     R"(Usage: pucktally-import [-C DIRECTORY] [--dry-run] [--since FILE]...
                         [--column HEADER=CATEGORY]... [--aliases FILE] FILE...
-Set the running counts of the players of the hockey pool in DIRECTORY (the current
-directory by default) from the league's statistics saved in each FILE: the totals
-per player of the league's statistics service (JSON) or of a statistics page's
-export (CSV with a header row). The plan is written first: each player's counts
-before and after, the players left as they are and why, each person's total and
-rank before and after; then the pool is saved as pucktally saves and kept as a new
-generation of its history, whose note names each FILE with its SHA-256 digest.
+Set the running counts of the players of the hockey pool in DIRECTORY (the
+current directory by default) from the league's statistics saved in each FILE:
+the totals per player of the league's statistics service (JSON) or of a
+statistics page's export (CSV with a header row). The plan is written first:
+each player's counts before and after, the players left as they are and why,
+each person's total and rank before and after. Then the pool is saved as
+pucktally saves and kept as a new generation of its history, whose note names
+each FILE with its SHA-256 digest.
 
-  --dry-run                  write the plan and save nothing
-  --since FILE               take off the totals of FILE, a baseline taken when the
-                             pool started (more than one may be given)
-  --column HEADER=CATEGORY   count the CSV column HEADER as CATEGORY: goals,
-                             assists, unassisted, short-handed, power-play,
-                             overtime or shutouts
-  --aliases FILE             the teams and players the rules do not match, a line
-                             each ("VGK = LOS", "Alexander Ovechkin = Ovechkin WAS");
-                             by default aliases.txt in DIRECTORY, when there
+  --dry-run                 write the plan and save nothing
+  --since FILE              take off the totals of FILE, a baseline taken when
+                            the pool started (more than one may be given)
+  --column HEADER=CATEGORY  count the CSV column HEADER as CATEGORY: goals,
+                            assists, unassisted, short-handed, power-play,
+                            overtime or shutouts
+  --aliases FILE            the teams and players the rules do not match, one
+                            a line ("VGK = LOS", "Alexander Ovechkin =
+                            Ovechkin WAS"); by default aliases.txt in
+                            DIRECTORY, when there
 
-A FILE named relative is taken from the directory the command was started in.
-Players of eliminated teams are left as they are; pucktally-history correct still
-reaches them. Importing the same files again changes nothing.
+A FILE named relative, of --since and --aliases too, is taken from the
+directory the command was started in. Players of eliminated teams are left as
+they are (pucktally-history correct still reaches them). Importing the same
+files again changes nothing.
 
   -C DIRECTORY  the pool's directory
   --help        show this help and exit
   --version     show the version and exit
 
-Exit status: 0 when saved or when nothing changes; 1 for a missing, damaged or busy
-pool, a FILE that cannot be read or a failed save; 2 for a bad command line, or
-files or an aliases file whose content cannot be used.
+Exit status: 0 when saved or when nothing changes; 1 for a missing, damaged or
+busy pool, a FILE that cannot be read or a failed save; 2 for a bad command
+line, or files or an aliases file whose content cannot be used.
 )";
 
 namespace {

@@ -24,6 +24,11 @@ def name_of(command):
     return os.path.basename(command)
 
 
+# What a command needs on its command line beside the frame before it looks for the pool:
+# the import, a file to import.
+OPERANDS = {"pucktally-import": ["week.csv"]}
+
+
 class EveryCommandTest(unittest.TestCase):
     def test_the_version_is_the_programs(self):
         for command in (PROGRAM, *COMPANIONS):
@@ -60,7 +65,7 @@ class CompanionRefusalTest(unittest.TestCase):
         for command in COMPANIONS:
             me = name_of(command)
             with self.subTest(command=me):
-                self.assertEqual(run(command, "-C", "nowhere"),
+                self.assertEqual(run(command, "-C", "nowhere", *OPERANDS.get(me, [])),
                                  (1, b"", f"{me}: nowhere: No such file or directory\n", []))
 
 
