@@ -11,13 +11,11 @@ follow from the pool's rules; the pool files from their layout (pool_files.py).
   import_season.py league <folder>    the week's files: skaters.json, goalies.json,
                                       skaters.csv, goalies.csv
   import_season.py files <folder>     the four pool files the import saves
-  import_season.py changed            the plan's line of each player whose counts change
-  import_season.py unchanged <what>   the names the plan lists as left as they are:
-                                      eliminated | missing | apart | categories
-  import_season.py totals             each person's total and rank, before and after
+  import_season.py plan <file>...     the plan written for the files given, in that order
 """
 
 import copy
+import hashlib
 import json
 import os
 import sys
@@ -95,7 +93,7 @@ SKATERS_JSON = [
     (8480801, "Tim Stützle", "OTT", 10, 13, 2, 0, 0),
     (8478483, "Mitch Marner", "TOR,VGK", 7, 18, 1, 1, 0),  # traded during the season
     (8478427, "Sebastian Aho", "CAR", 8, 11, 3, 0, 1),
-    (8480222, "Sebastian Aho", "NYI", 1, 6, 0, 0, 0),
+    (8480222, "Sebastian Aho", "NYI", 1, 5, 0, 0, 0),
     (8481559, "Jack Hughes", "NJD", 9, 12, 3, 0, 0),
     (8482088, "Luke Hughes", "NJD", 3, 9, 1, 0, 0),
     (8480800, "Quinn Hughes", "VAN", 3, 24, 1, 0, 0),
@@ -151,9 +149,10 @@ MATCHED = {
     ("Brady Tkachuk", 22): ("skaters.csv", "Brady Tkachuk", "OTT"),
     ("Ryan O'reilly", 5): ("skaters.csv", "Ryan O'Reilly", "STL"),
 }
-ELIMINATED = [("Nathan Mackinnon", 14)]  # in the files, but his team is out
+# In the files, but his team is out of play.
+ELIMINATED = {("Nathan Mackinnon", 14): ("skaters.csv", "Nathan MacKinnon", "COL")}
 MISSING = [("Wayne Gretzky", 10)]  # in no file
-APART = {("Hughes", 17): ["Jack Hughes", "Luke Hughes"]}  # both of New Jersey
+APART = {("Hughes", 17): ["Jack Hughes (NJD)", "Luke Hughes (NJD)"]}  # both of New Jersey
 NO_FILE_HOLDS = ["unassisted"]
 
 
@@ -231,16 +230,66 @@ def write_league(folder):
         f"{n},{t},{so}\n" for n, t, so in GOALIES_CSV))
 
 
-def plan_line(old, new):
-    changes = []
-    for category in DISPLAY:
-        if ENABLED[category] and old[2][category] != new[2][category]:
-            lowered = " (lowered)" if new[2][category] < old[2][category] else ""
-            changes.append(f"{STORAGE[category]} {old[2][category]} -> {new[2][category]}"
-                           f"{lowered}")
-    gained = new[4] - old[4]
-    return (f"{new[0]} ({TEAM_CODE[new[1]]}): " + ", ".join(changes) +
-            f", {gained:+d} points")
+def points_change(change):
+    return f"{change:+d} point" + ("" if abs(change) == 1 else "s")
+
+
+def listing(name, team):
+    return f"{name} ({TEAM_CODE[team]})"
+
+
+def changes(old, new):
+    """Each category the pool counts whose count moved, in display order."""
+    return [category for category in DISPLAY
+            if ENABLED[category] and old[2][category] != new[2][category]]
+
+
+def section(heading, lines):
+    return [heading] + ["  " + line for line in lines] if lines else []
+
+
+def plan(named):
+    """The plan for the files as named on the command line, line by line."""
+    old_people, old_players = before()
+    new_people, new_players = after()
+    changed, eliminated = [], []
+    for old, new in zip(old_players, new_players):
+        if changes(old, new):
+            words = [f"{STORAGE[c]} {old[2][c]} -> {new[2][c]}" +
+                     (" (lowered)" if new[2][c] < old[2][c] else "") for c in changes(old, new)]
+            changed.append(f"{listing(old[0], old[1])}: " + ", ".join(words) + ", " +
+                           points_change(new[4] - old[4]))
+        elif (old[0], old[1]) in ELIMINATED:
+            # What the files say of him, in the categories they would have moved.
+            said = copy.deepcopy(old)
+            for category, value in league_counts(*ELIMINATED[(old[0], old[1])]).items():
+                if ENABLED[category]:
+                    said[2][category] = value
+            eliminated.append(f"{listing(old[0], old[1])}: the files say " + ", ".join(
+                f"{STORAGE[c]} {said[2][c]}" for c in changes(old, said)))
+    lines = section("Files:", [f"{digest(name)}  {name}" for name in named])
+    lines += section("Changes:", changed) if changed else ["No player's counts change."]
+    lines += section("Left as they are, their teams eliminated:", eliminated)
+    lines += section("In no file, unchanged:", [listing(*player) for player in MISSING])
+    lines += section("Not told apart by the files, unchanged:",
+                     [f"{listing(*player)}: " + ", ".join(candidates)
+                      for player, candidates in APART.items()])
+    lines.append("Counted by the pool, held by no file, unchanged: " + ", ".join(NO_FILE_HOLDS))
+    lines.append("People:                          before        after")
+    lines.append("                               rank points   rank points   move")
+    for old, rank_before, new, rank_after in zip(old_people, ranks(old_people), new_people,
+                                                 ranks(new_people)):
+        move = ("same" if rank_after == rank_before else
+                f"up {rank_before - rank_after}" if rank_after < rank_before else
+                f"down {rank_after - rank_before}")
+        lines.append(f"  {old[0]:<28} {rank_before:4d} {old[2]:6d}   {rank_after:4d} "
+                     f"{new[2]:6d}   {move}")
+    return lines
+
+
+def digest(name):
+    with open(name, "rb") as file:
+        return hashlib.sha256(file.read()).hexdigest()
 
 
 def main(argv):
@@ -254,22 +303,8 @@ def main(argv):
     elif argv[1] == "files":
         people, players = after()
         write_pool(argv[2], WEIGHTS, ENABLED, people, players)
-    elif argv[1] == "changed":
-        for old, new in zip(before()[1], after()[1]):
-            if old[2] != new[2]:
-                print(plan_line(old, new))
-    elif argv[1] == "unchanged":
-        listed = {"eliminated": ELIMINATED, "missing": MISSING, "apart": list(APART)}
-        if argv[2] == "categories":
-            print("\n".join(NO_FILE_HOLDS))
-        else:
-            for name, team in listed[argv[2]]:
-                print(f"{name} ({TEAM_CODE[team]})")
-    elif argv[1] == "totals":
-        old, new = before()[0], after()[0]
-        for person, rank_before, changed, rank_after in zip(old, ranks(old), new, ranks(new)):
-            print(f"{person[0]}\t{person[2]}\t{rank_before}\t{changed[2]}\t{rank_after}")
-
+    elif argv[1] == "plan":
+        print("\n".join(plan(argv[2:])))
 
 if __name__ == "__main__":
     main(sys.argv)

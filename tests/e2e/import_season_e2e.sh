@@ -37,24 +37,56 @@ same_pool() {  # same_pool <folder> <what>: the pool files are those in the fold
 }
 listing() { (cd "$pool" && find . | sort); }
 
-# The plan holds every line the model gives, and a changed player's line once.
-expect_plan() {  # expect_plan <file of the plan>
-  while IFS= read -r line; do
-    [ "$(grep -cxF -- "$line" "$1")" = 1 ] || fail "the plan has not \"$line\" once: $(cat "$1")"
-  done < <(model changed)
+generations() { ls "$pool/history" | grep -v '^\.'; }
+# The plan, as the model writes it for the files as named, then the line that ends the run.
+expect_plan() {  # expect_plan <last line>
+  { model plan "${files[@]}"; echo "$1"; } >"$work/plan"
+  diff "$work/plan" "$work/out" >"$work/diff" || fail "the plan:"$'\n'"$(cat "$work/diff")"
 }
 
 # A dry run writes the plan and leaves the folder as it was, with nothing added.
 listing >"$work/listing-before"
 run_import --dry-run "${files[@]}"
-cp "$work/out" "$work/dry-plan"
-expect_plan "$work/dry-plan"
+expect_plan "A dry run: nothing saved."
 same_pool "$work/before" "the dry run"
 listing | cmp -s - "$work/listing-before" || fail "the dry run left: $(listing)"
 
-# The import: the same plan, then the save, kept as a generation of its own.
+# The import: the plan, then the save, kept as the season's second generation after the
+# pool found on disk (it had no history), whose note names each file by its digest.
 run_import "${files[@]}"
-expect_plan "$work/out"
+[ "$(generations | wc -l)" = 2 ] || fail "generations: $(generations | tr '\n' ' ')"
+found=$(generations | head -1)
+imported=$(generations | tail -1)
+expect_plan "Saved; kept as generation 2, $imported."
 model files "$work/expected"
 same_pool "$work/expected" "the import"
+for part in 1 2 3 4; do
+  cmp -s "$pool/PART$part.PLX" "$pool/history/$imported/PART$part.PLX" ||
+    fail "the generation's PART$part.PLX is not the file saved"
+  cmp -s "$work/before/PART$part.PLX" "$pool/history/$found/PART$part.PLX" ||
+    fail "the found generation's PART$part.PLX is not the pool before"
+done
+note=$pool/history/$imported/generation.txt
+grep -qx "kind: import" "$note" || fail "the note: $(cat "$note")"
+(cd "$league" && sha256sum skaters.json goalies.json skaters.csv goalies.csv) |
+  sed "s|  |  $league/|" >"$work/digests"
+while IFS= read -r line; do
+  grep -qxF "change: $line" "$note" || fail "the note has not \"$line\": $(cat "$note")"
+done <"$work/digests"
+"$history" -C "$pool" list --names >"$work/list" || fail "pucktally-history list"
+[ "$(awk '{print $1 " " $7}' "$work/list" | tr '\n' ' ')" = "1 found 2 import " ] ||
+  fail "the list: $(cat "$work/list")"
+
+# The same files again: nothing changes, nothing is saved.
+listing >"$work/listing-imported"
+run_import "${files[@]}"
+tail -1 "$work/out" | grep -qx "The pool already holds these counts: nothing changed." ||
+  fail "the same files again: $(cat "$work/out")"
+same_pool "$work/expected" "the same files again"
+listing | cmp -s - "$work/listing-imported" || fail "the same files again left: $(listing)"
+
+# The undo puts the pool back as it was, byte for byte.
+"$history" -C "$pool" undo >"$work/out" 2>"$work/err" || fail "pucktally-history undo: $(cat "$work/err")"
+same_pool "$work/before" "the undo"
+[ "$(generations | wc -l)" = 3 ] || fail "after the undo: $(generations | tr '\n' ' ')"
 echo "PASS"
