@@ -45,7 +45,7 @@ for command in "${commands[@]}"; do
   # Every shared library the command loads comes with a package the Depends name (the
   # import's CSV reader, digests and name folding among them).
   for library in $(readelf -d "$root/usr/bin/$command" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    owner=$(dpkg -S "*/$library" 2>/dev/null | head -1 | cut -d: -f1)
+    owner=$(dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" 2>/dev/null | head -1 | cut -d: -f1)
     [ -n "$owner" ] || fail "$command loads $library, which no package holds"
     tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$owner" ||
       fail "$command loads $library of $owner; Depends: $depends"
