@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 constexpr int kSeasonGenerations = 100;
 constexpr int kLeagueSkaters = 900;
 constexpr int kLeagueGoalies = 100;
@@ -73,7 +73,9 @@ std::vector<LeaguePlayer> League() {
   for (int n = 1; n <= skatersMore + goaliesMore; ++n) {
     const std::string team =
         n % 5 == 0 ? kClubsWithoutPoolTeam[n % 6] : kTodaysCode[n % kTeamCount];
-    league.push_back({8480000 + n, "Léague Plàyer " + std::to_string(n), team, n > skatersMore});
+    // About one name in ten of the league has a letter beyond ASCII.
+    const std::string name = n % 10 == 0 ? "Léague Plàyer " : "League Player ";
+    league.push_back({8480000 + n, name + std::to_string(n), team, n > skatersMore});
   }
   return league;
 }
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
                                     (week / (std::string("skaters.") + form)).string(),
                                     (week / (std::string("goalies.") + form)).string()};
   };
-  std::vector<double> json, csv, correct;
+  std::vector<double> json, csv, correct, dryRun;
   for (int round = 0; round < kRounds; ++round) {
     // A player the import sets, so that each correction changes a count too.
     const std::vector<std::string> correction = {
@@ -187,6 +189,10 @@ int main(int argc, char** argv) {
     correct.push_back(TimeRun(correction));
     csv.push_back(TimeRun(files(weeks[1], "csv")));
     correct.push_back(TimeRun(correction));
+    // What the import costs before its save: the files read, matched and planned.
+    std::vector<std::string> plan = files(weeks[0], "json");
+    plan.insert(plan.begin() + 1, "--dry-run");
+    dryRun.push_back(TimeRun(plan));
   }
   std::printf(
       "pucktally-import on the largest pool (30 x 20 picks, 600 players, every category)\n");
@@ -202,6 +208,9 @@ int main(int argc, char** argv) {
   std::printf(
       "    import, the export (CSV)                 %7.2f ms  %.2fx correct (target at most 2)\n",
       Median(csv), Median(csv) / reference);
+  std::printf(
+      "    import --dry-run, the summaries          %7.2f ms  (the plan alone, nothing saved)\n",
+      Median(dryRun));
   fs::remove_all(folder);
   return 0;
 }
