@@ -56,7 +56,7 @@ class SummariesReader : public nlohmann::json_sax<json> {
     return {std::move(file_), {}};
   }
 
-  bool null() override { return true; }  // a field left empty gives nothing
+  bool null() override { return Scalar(Kind::Null); }
   bool boolean(bool) override { return Scalar(Kind::Other); }
   bool number_integer(number_integer_t value) override {
     return Scalar(Kind::Whole, value, std::to_string(value));
@@ -104,7 +104,7 @@ class SummariesReader : public nlohmann::json_sax<json> {
 
  private:
   // What a value is, as far as a row cares.
-  enum class Kind { Other, Whole, Fraction, Text, Container };
+  enum class Kind { Null, Other, Whole, Fraction, Text, Container };
 
   bool Open(bool object) {
     const int level = depth_++;
@@ -144,6 +144,7 @@ class SummariesReader : public nlohmann::json_sax<json> {
 
   // A value of a field of a player's object.
   bool Value(Kind kind, long long whole, std::string_view written) {
+    if (kind == Kind::Null) return true;  // a field left empty gives nothing
     switch (field_.kind) {
       case FieldKind::Other:
         return true;

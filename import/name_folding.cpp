@@ -49,9 +49,8 @@ struct Spelling {
   const char* latin;
 };
 constexpr Spelling kSpellings[] = {
-    {U'ß', "ss"}, {U'ø', "o"},  {U'æ', "ae"}, {U'œ', "oe"}, {U'ł', "l"},
-    {U'đ', "d"},  {U'ð', "d"},  {U'þ', "th"}, {U'ı', "i"},  {U'ħ', "h"},
-    {U'ŧ', "t"},  {U'ŋ', "ng"}, {U'ĸ', "k"},  {U'ƒ', "f"},  {U'ſ', "s"},
+    {U'ß', "ss"}, {U'ø', "o"}, {U'æ', "ae"}, {U'œ', "oe"}, {U'ł', "l"},  {U'đ', "d"}, {U'ð', "d"},
+    {U'þ', "th"}, {U'ı', "i"}, {U'ħ', "h"},  {U'ŧ', "t"},  {U'ŋ', "ng"}, {U'ĸ', "k"}, {U'ƒ', "f"},
 };
 
 void AppendLatin(std::string& out, ucs4_t letter) {

@@ -156,7 +156,8 @@ PlayerMatch NotToldApart(const std::vector<Candidate>& candidates) {
 }
 
 // The one of the candidates who is the pool player, if the rules tell. `namesakes` are the
-// pool teams of the other pool players of his name.
+// pool teams of the other pool players of his name; `teamRequired`, that his name alone
+// never tells (a surname).
 PlayerMatch Decided(const std::vector<Candidate>& candidates, int16_t poolTeam, bool teamRequired,
                     TeamMask namesakes, bool hasNamesakes) {
   std::vector<Candidate> agreeing, free;
@@ -166,9 +167,11 @@ PlayerMatch Decided(const std::vector<Candidate>& candidates, int16_t poolTeam, 
   }
   if (LeagueNumbers(agreeing).size() == 1) return {MatchKind::Matched, agreeing[0].league, {}};
   if (!agreeing.empty()) return NotToldApart(agreeing);
-  if (teamRequired || free.empty()) return {};
-  if (LeagueNumbers(free).size() == 1 && !hasNamesakes)
-    return {MatchKind::Matched, free[0].league, {}};
+  // No team agrees: those a namesake's team claims are his; one left is this player where
+  // his name alone may tell, and several are not told apart.
+  const size_t left = LeagueNumbers(free).size();
+  if (left == 0 || (left == 1 && teamRequired)) return {};
+  if (left == 1 && !hasNamesakes) return {MatchKind::Matched, free[0].league, {}};
   return NotToldApart(free);
 }
 

@@ -14,12 +14,13 @@
 //     Riemsdyk"), or the surname after an initial ("C. Mcdavid").
 // Among the players who fit, those whose team agrees count: a code of the player's row
 // (any of a row of several, "TOR,EDM") filed under the pool player's team by the table or a
-// team alias. One of them is the match; several are not told apart. When none agrees, a
-// surname alone matches nobody; a full name or an alias matches the one player of the files
-// who fits (a player traded since the pool was made), unless another pool player of the
-// same name is there: then each is matched on his own team alone, and the players of the
-// files on no such team are not told apart. A player of the files whom several pool players
-// match is given to none of them: they are listed as not told apart.
+// team alias. One of them is the match; several are not told apart. When none agrees, the
+// players who fit are not told apart, but for one alone: a full name or an alias matches
+// him (a player traded since the pool was made), a surname does not. Two pool players of
+// one name are each matched on his own team: a player of the files on the team of one is
+// never a candidate of the other, and one on neither team is not told apart for both. A
+// player of the files whom several pool players match is given to none of them: they are
+// listed as not told apart.
 //
 // A name longer than the pool's 30 characters is compared by its first 30, as the pool
 // holds a longer name typed (FoldedFileName).

@@ -35,7 +35,7 @@ struct WhatWasRead {
   std::vector<std::string> fileLines;  // as the plan and the note name the files
 };
 
-std::string_view Text(const std::vector<uint8_t>& bytes) {
+std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
@@ -52,7 +52,7 @@ std::optional<int> ReadAll(const std::vector<GivenFile>& given,
 }
 
 // A week's snapshot given twice, or as its own baseline, would count twice: by its digest.
-std::optional<int> RefuseATwice(const WhatWasRead& read) {
+std::optional<int> RefuseAFileGivenTwice(const WhatWasRead& read) {
   std::map<std::string, std::string> nameOf;
   for (const auto* files : {&read.files, &read.since})
     for (const StatisticsFile& file : *files) {
@@ -68,7 +68,7 @@ std::optional<int> RefuseATwice(const WhatWasRead& read) {
 std::optional<int> ReadRows(const std::vector<StatisticsFile>& files, const ImportRequest& request,
                             std::vector<NamedLeagueFile>& leagueFiles) {
   for (const StatisticsFile& file : files) {
-    LeagueFileReading reading = ReadLeagueFile(Text(file.bytes), request.columns);
+    LeagueFileReading reading = ReadLeagueFile(AsText(file.bytes), request.columns);
     if (!reading.refusal.empty())
       return Complain(file.file.name + ": " + reading.refusal, kImportRefused);
     leagueFiles.push_back({file.file.name, std::move(reading.file)});
@@ -94,7 +94,7 @@ std::optional<int> TakeAliases(const ImportRequest& request, Aliases& aliases) {
   auto read = ReadStatisticsFile(file);
   if (const std::string* refusal = std::get_if<std::string>(&read))
     return Complain(*refusal, kImportFailed);
-  auto parsed = ReadAliases(Text(std::get<StatisticsFile>(read).bytes));
+  auto parsed = ReadAliases(AsText(std::get<StatisticsFile>(read).bytes));
   if (const std::string* refusal = std::get_if<std::string>(&parsed))
     return Complain(file.name + ": " + *refusal, kImportRefused);
   aliases = std::move(std::get<Aliases>(parsed));
@@ -109,7 +109,7 @@ std::string FileLine(const StatisticsFile& file, bool baseline) {
 std::optional<int> ReadEverything(const ImportRequest& request, WhatWasRead& read) {
   if (auto status = ReadAll(request.files, read.files)) return status;
   if (auto status = ReadAll(request.since, read.since)) return status;
-  if (auto status = RefuseATwice(read)) return status;
+  if (auto status = RefuseAFileGivenTwice(read)) return status;
   if (auto status = ReadRows(read.files, request, read.leagueFiles)) return status;
   if (auto status = ReadRows(read.since, request, read.baselineFiles)) return status;
   LeagueTotalsTaken baseline;

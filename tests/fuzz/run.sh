@@ -22,7 +22,7 @@ run() {  # run <target>: over its own corpus
 
 mkdir -p "$out/corpus-pool_decoder_fuzz" "$out/corpus-key_decoder_fuzz" \
   "$out/corpus-generation_note_fuzz" "$out/corpus-safe_text_fuzz" \
-  "$out/corpus-league_json_fuzz" "$out/corpus-league_csv_fuzz"
+  "$out/corpus-league_json_fuzz" "$out/corpus-league_csv_fuzz" "$out/corpus-league_names_fuzz"
 build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/store/pool_image.cpp" \
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
@@ -36,6 +36,9 @@ league_files="$root/import/league_file.cpp $root/import/league_json.cpp $root/im
   $root/text/utf8.cpp"
 build league_json_fuzz "$here/league_json_fuzz.cpp" $league_files -lcsv
 build league_csv_fuzz "$here/league_csv_fuzz.cpp" $league_files -lcsv
+build league_names_fuzz "$here/league_names_fuzz.cpp" "$root/import/name_folding.cpp" \
+  "$root/import/aliases.cpp" "$root/pool/league_teams.cpp" "$root/pool/teams.cpp" \
+  "$root/pool/pool_state.cpp" "$root/text/cp437.cpp" "$root/text/utf8.cpp" -lunistring
 
 # A seed that decodes: 2 people, 3 picks, 4 players, then weights and flags.
 printf '\002\000\003\000\004\000\001\000\002\000' > "$out/corpus-pool_decoder_fuzz/seed-small-pool"
@@ -57,6 +60,9 @@ printf '{"data":[{"playerId":8478402,"skaterFullName":"Connor McDavid","lastName
 # A spreadsheet with a byte-order mark, CR LF, quoted fields, a total row and a named column.
 printf '\357\273\277Player ID,First Name,Last Name,Tm,G,A,PPG,SO,GWG\r\n1,"Ann ""A""",Lee,TOT,3,4,,0,1\r\n2,Tim,St\303\274tzle,"TOR, EDM",1,2,3,,0\r\n' \
   > "$out/corpus-league_csv_fuzz/seed-export"
+# An aliases file with a name of accents and a code-page-free team line.
+printf '# ours\nVGK = LOS\nTim St\303\274tzle = Stutzle OTT\r\nJean-Guy O\342\200\231Reilly = Oreilly\n' \
+  > "$out/corpus-league_names_fuzz/seed-aliases"
 
 run pool_decoder_fuzz
 run key_decoder_fuzz
@@ -64,3 +70,4 @@ run generation_note_fuzz
 run safe_text_fuzz
 run league_json_fuzz
 run league_csv_fuzz
+run league_names_fuzz

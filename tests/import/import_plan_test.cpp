@@ -57,10 +57,15 @@ LeagueRow Row(const char* id, const char* name, const char* team, int goals, int
 TEST(ImportPlan, SetsTheCountsOfThePlayersInPlayAndSaysWhatItLeaves) {
   NamedLeagueFile file{"week.csv", {}};
   file.league.holds[StatCategory::Goals] = file.league.holds[StatCategory::Assists] = true;
-  file.league.rows = {
-      Row("8478402", "Connor McDavid", "EDM", 15, 22),
-      Row("8477934", "Leon Draisaitl", "EDM", 14, 10), Row("8470000", "Brett Hull", "STL", 10, 0),
-      Row("", "Sebastian Aho", "CAR", 30, 30), Row("", "Sebastian Aho", "NYI", 1, 9)};
+  // Two rows of one name without ids, the first holding an escape byte that the plan writes
+  // as '?'.
+  const char* const aho =
+      "Sebastian \x1b"
+      "Aho";
+  file.league.rows = {Row("8478402", "Connor McDavid", "EDM", 15, 22),
+                      Row("8477934", "Leon Draisaitl", "EDM", 14, 10),
+                      Row("8470000", "Brett Hull", "STL", 10, 0), Row("", aho, "CAR", 30, 30),
+                      Row("", "Sebastian Aho", "NYI", 1, 9)};
   const auto totals = PutTogether({file});
   ASSERT_TRUE(std::holds_alternative<LeagueTotalsTaken>(totals));
   const LeagueTotalsTaken& taken = std::get<LeagueTotalsTaken>(totals);
@@ -79,7 +84,7 @@ TEST(ImportPlan, SetsTheCountsOfThePlayersInPlayAndSaysWhatItLeaves) {
             "In no file, unchanged:\n"
             "  Wayne Gretzky (LOS)\n"
             "Not told apart by the files, unchanged:\n"
-            "  Sebastian Aho (HAR): Sebastian Aho (CAR), Sebastian Aho (NYI)\n"
+            "  Sebastian Aho (HAR): Sebastian ?Aho (CAR), Sebastian ?Aho (NYI)\n"
             "Counted by the pool, held by no file, unchanged: unassisted\n"
             "People:                          before        after\n"
             "                               rank points   rank points   move\n"

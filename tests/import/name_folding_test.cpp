@@ -24,8 +24,8 @@ const Folding kFoldings[] = {
     {"a caron", "Dmitrij Ja\u0161kin", "dmitrij jaskin"},
     {"letters that do not decompose",
      "\u00d8 \u00f8 \u00df \u1e9e \u00c6 \u00e6 \u0152 \u0153 \u0141 \u0142 \u0110 \u0111 \u00d0 "
-     "\u00f0 \u00de \u00fe \u0131",
-     "o o ss ss ae ae oe oe l l d d d d th th i"},
+     "\u00f0 \u00de \u00fe \u0131 \u0126 \u0127 \u0166 \u0167 \u014a \u014b \u0138 \u0192",
+     "o o ss ss ae ae oe oe l l d d d d th th i h h t t ng ng k f"},
     {"a capital I with a dot", "\u0130lya", "ilya"},
     {"hyphens and full stops as blanks", "Jean-Guy St.Louis", "jean guy st louis"},
     {"dashes as blanks", "Jean\u2013Guy\u2014Talbot", "jean guy talbot"},
@@ -91,7 +91,12 @@ TEST(FoldedFileName, CutsBeforeFoldingAsThePoolHoldsALongNameTyped) {
   // Each sharp s is one character typed and two folded: cut after folding, the two forms
   // would end at different places.
   const std::string typed = "Stra\u00dfe-Stra\u00dfe-Stra\u00dfe-Stra\u00dfe-Stra\u00dfe";
-  const std::string stored = "Stra\xe1" "e-Stra\xe1" "e-Stra\xe1" "e-Stra\xe1" "e-St";
+  const std::string stored =
+      "Stra\xe1"
+      "e-Stra\xe1"
+      "e-Stra\xe1"
+      "e-Stra\xe1"
+      "e-St";
   ASSERT_EQ(stored.size(), 30u);
   EXPECT_EQ(FoldedFileName(typed), FoldedPoolName(stored));
   EXPECT_EQ(FoldedFileName(typed), "strasse strasse strasse strasse st");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -114,11 +115,16 @@ const MatchingCase kCases[] = {
      {kAhoCarolina, kAhoIslanders},
      "",
      {Apart({0, 1})}},
-    {"two of one surname on no team of the pool player match nobody",
+    {"two of one surname on no team of the pool player are not told apart",
      {{"Aho", TOR}},
      {kAhoCarolina, kAhoIslanders},
      "",
-     {NotFound()}},
+     {Apart({0, 1})}},
+    {"a surname a namesakes team claims leaves one on no team unmatched",
+     {{"Hughes", TOR}, {"Hughes", NJD}},
+     {{"Quinn Hughes", "", {"VAN"}}, {"Jack Hughes", "", {"NJD"}}},
+     "",
+     {NotFound(), Matched(1)}},
     {"two of one surname on the pool players team are not told apart",
      {{"Hughes", NJD}},
      {{"Jack Hughes", "", {"NJD"}}, {"Luke Hughes", "", {"NJD"}}},
@@ -205,6 +211,19 @@ const MatchingCase kCases[] = {
      "",
      {NotFound(), NotFound()}},
 };
+
+// A failure names its case and the kinds in words.
+void PrintTo(const MatchingCase& c, std::ostream* out) { *out << c.what; }
+
+}  // namespace
+
+void PrintTo(MatchKind kind, std::ostream* out) {
+  *out << (kind == MatchKind::Matched    ? "Matched"
+           : kind == MatchKind::NotFound ? "NotFound"
+                                         : "NotToldApart");
+}
+
+namespace {
 
 class MatchingTest : public ::testing::TestWithParam<MatchingCase> {};
 
