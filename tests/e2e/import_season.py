@@ -9,9 +9,13 @@ follow from the pool's rules; the pool files from their layout (pool_files.py).
 
   import_season.py pool <folder>      the pool's four files and its aliases.txt
   import_season.py league <folder>    the week's files: skaters.json, goalies.json,
-                                      skaters.csv, goalies.csv
-  import_season.py files <folder>     the four pool files the import saves
-  import_season.py plan <file>...     the plan written for the files given, in that order
+                                      skaters.csv, goalies.csv; and the baseline of the
+                                      day the pool started: start.json, start.csv
+  import_season.py files <folder> [since]
+                                      the four pool files the import saves (with the
+                                      baseline taken off)
+  import_season.py plan <file>... [--since <file>...]
+                                      the plan written for the files given, in that order
 """
 
 import copy
@@ -126,7 +130,14 @@ SKATERS_CSV_HEADER = "Player,Tm,G,A,PPG,SHG"
 GOALIES_CSV = [("Andrei Vasilevskiy", "TBL", 2), ("Jeremy Swayman", "BOS", 3)]
 GOALIES_CSV_HEADER = "Player,Tm,SO"
 
-LEAGUE_FILES = ["skaters.json", "goalies.json", "skaters.csv", "goalies.csv"]
+# The league's totals of the day the pool started, for --since: a summary and an export.
+# Each is keyed as MATCHED names the player's row of the week.
+BASELINE = {
+    ("skaters.json", "Connor McDavid", "EDM"): {G: 2, A: 3, PP: 1, SH: 0, OT: 0},
+    ("skaters.csv", "Cale Makar", "COL"): {G: 1, A: 2},
+}
+START_JSON = [(8478402, "Connor McDavid", "EDM")]  # his id, as in the week's summary
+START_CSV_HEADER = "Player,Tm,G,A"
 
 # Who each pool player is in the files, as a reader of them says: the file and the row's
 # name (and team, where one name has several rows), or why he is left as he is.
@@ -164,6 +175,13 @@ def points(stats):
     return int16(sum(s * w for s, w, on in zip(stats, WEIGHTS, ENABLED) if on))
 
 
+def since_start(found):
+    """What the files say of one player, less the baseline's totals of him."""
+    taken = BASELINE.get(found, {})
+    return {category: value - taken.get(category, 0)
+            for category, value in league_counts(*found).items()}
+
+
 def league_counts(file, name, teams):
     """What the files say of one player: the categories his file holds and his totals."""
     if file == "skaters.json":
@@ -185,12 +203,13 @@ def before():
     return with_totals(players)
 
 
-def after():
+def after(since=False):
     players = copy.deepcopy(before()[1])
     for player in players:
         found = MATCHED.get((player[0], player[1]))
         if found and player[3]:
-            for category, value in league_counts(*found).items():
+            said = since_start(found) if since else league_counts(*found)
+            for category, value in said.items():
                 if ENABLED[category]:
                     player[2][category] = value
             player[4] = points(player[2])
@@ -228,6 +247,13 @@ def write_league(folder):
         f'"{n}",{t},{g},{a},{pp},{sh}\r\n' for n, t, g, a, pp, sh in SKATERS_CSV))
     save("goalies.csv", GOALIES_CSV_HEADER + "\n" + "".join(
         f"{n},{t},{so}\n" for n, t, so in GOALIES_CSV))
+    start = {name: BASELINE[(file, name, team)] for file, name, team in BASELINE}
+    save("start.json", json.dumps({"data": [
+        {"playerId": i, "skaterFullName": n, "teamAbbrevs": t, "goals": start[n][G],
+         "assists": start[n][A], "ppGoals": start[n][PP], "shGoals": start[n][SH],
+         "otGoals": start[n][OT]} for i, n, t in START_JSON]}))
+    save("start.csv", START_CSV_HEADER + "\n" + "".join(
+        f"{n},{t},{start[n][G]},{start[n][A]}\n" for f, n, t in BASELINE if f.endswith(".csv")))
 
 
 def points_change(change):
@@ -248,10 +274,10 @@ def section(heading, lines):
     return [heading] + ["  " + line for line in lines] if lines else []
 
 
-def plan(named):
+def plan(named, baselines):
     """The plan for the files as named on the command line, line by line."""
     old_people, old_players = before()
-    new_people, new_players = after()
+    new_people, new_players = after(bool(baselines))
     changed, eliminated = [], []
     for old, new in zip(old_players, new_players):
         if changes(old, new):
@@ -262,12 +288,15 @@ def plan(named):
         elif (old[0], old[1]) in ELIMINATED:
             # What the files say of him, in the categories they would have moved.
             said = copy.deepcopy(old)
-            for category, value in league_counts(*ELIMINATED[(old[0], old[1])]).items():
+            found = ELIMINATED[(old[0], old[1])]
+            for category, value in (since_start(found) if baselines else
+                                    league_counts(*found)).items():
                 if ENABLED[category]:
                     said[2][category] = value
             eliminated.append(f"{listing(old[0], old[1])}: the files say " + ", ".join(
                 f"{STORAGE[c]} {said[2][c]}" for c in changes(old, said)))
-    lines = section("Files:", [f"{digest(name)}  {name}" for name in named])
+    lines = section("Files:", [f"{digest(name)}  {name}" for name in named] +
+                    [f"since {digest(name)}  {name}" for name in baselines])
     lines += section("Changes:", changed) if changed else ["No player's counts change."]
     lines += section("Left as they are, their teams eliminated:", eliminated)
     lines += section("In no file, unchanged:", [listing(*player) for player in MISSING])
@@ -301,10 +330,14 @@ def main(argv):
     elif argv[1] == "league":
         write_league(argv[2])
     elif argv[1] == "files":
-        people, players = after()
+        people, players = after(argv[3:] == ["since"])
         write_pool(argv[2], WEIGHTS, ENABLED, people, players)
     elif argv[1] == "plan":
-        print("\n".join(plan(argv[2:])))
+        named, baselines = argv[2:], []
+        if "--since" in named:
+            cut = named.index("--since")
+            named, baselines = named[:cut], named[cut + 1:]
+        print("\n".join(plan(named, baselines)))
 
 if __name__ == "__main__":
     main(sys.argv)

@@ -5,7 +5,8 @@
 # names with accents; then pucktally-import with --dry-run, which saves nothing, and for
 # real, its plan and the four files it saves compared with what import_season.py works out
 # from the rules alone, its generation with the files' digests, the same files again
-# changing nothing, and pucktally-history undo putting the pool back byte for byte.
+# changing nothing, and pucktally-history undo putting the pool back byte for byte; last,
+# the same week with the totals of the pool's first day taken off (--since).
 # Usage: import_season_e2e.sh <path to pucktally-import> <path to pucktally-history>
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -39,8 +40,10 @@ listing() { (cd "$pool" && find . | sort); }
 
 generations() { ls "$pool/history" | grep -v '^\.'; }
 # The plan, as the model writes it for the files as named, then the line that ends the run.
-expect_plan() {  # expect_plan <last line>
-  { model plan "${files[@]}"; echo "$1"; } >"$work/plan"
+expect_plan() {  # expect_plan <last line> [--since <file>...]
+  local last=$1
+  shift
+  { model plan "${files[@]}" "$@"; echo "$last"; } >"$work/plan"
   diff "$work/plan" "$work/out" >"$work/diff" || fail "the plan:"$'\n'"$(cat "$work/diff")"
 }
 
@@ -89,4 +92,11 @@ listing | cmp -s - "$work/listing-imported" || fail "the same files again left: 
 "$history" -C "$pool" undo >"$work/out" 2>"$work/err" || fail "pucktally-history undo: $(cat "$work/err")"
 same_pool "$work/before" "the undo"
 [ "$(generations | wc -l)" = 3 ] || fail "after the undo: $(generations | tr '\n' ' ')"
+
+# The pool as one started mid-season: the league's totals of its first day taken off.
+baselines=("$league/start.json" "$league/start.csv")
+run_import "${files[@]}" --since "${baselines[0]}" --since "${baselines[1]}"
+expect_plan "Saved; kept as generation 4, $(generations | tail -1)." --since "${baselines[@]}"
+model files "$work/expected" since
+same_pool "$work/expected" "the import since the first day"
 echo "PASS"
