@@ -15,8 +15,10 @@ Pucktally keeps a hockey pool: up to 30 people each pick the same number of
 hockey players, whose scoring events are typed in during the season or the
 playoffs. It shows and prints who leads the pool, which players score the
 most and one person's detail. Companion commands work on a saved pool from
-the shell: pucktally-standings writes the standings to standard output, and
-pucktally-history reads and repairs the season's history of the pool.
+the shell: pucktally-standings writes the standings to standard output,
+pucktally-history reads and repairs the season's history of the pool, and
+pucktally-import sets the players' counts from the league's statistics saved
+as JSON or CSV files.
 .
 Reports are printed through the system's lp and lpstat when they are there,
 else appended to the file LPT1.TXT.]=])

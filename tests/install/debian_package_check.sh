@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package from a fresh optimised build of the sources (cpack -G DEB): lintian
-# finds no error in it; its Depends are what the programs load (ncursesw, no print
-# library) and it recommends the print tools; unpacked into a scratch root (dpkg -x),
+# finds no error in it; its Depends are what the programs load (ncursesw, a package for
+# every shared library a command loads, no print library) and it recommends the print
+# tools; unpacked into a scratch root (dpkg -x),
 # it holds exactly every command on the install list, stripped, with its manual page
 # compressed, and the package's copyright and changelog.
 # Exit code 77 when lintian is not installed.
@@ -41,6 +42,14 @@ unpacked=$(cd "$root" && find . -type f | sed 's|^\./||' | sort)
 [ "$unpacked" = "$(sort <<<"$expected")" ] || fail "the package holds: $unpacked"
 for command in "${commands[@]}"; do
   [ -x "$root/usr/bin/$command" ] || fail "$command is not executable"
+  # Every shared library the command loads comes with a package the Depends name (the
+  # import's CSV reader, digests and name folding among them).
+  for library in $(readelf -d "$root/usr/bin/$command" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    owner=$(dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" 2>/dev/null | head -1 | cut -d: -f1)
+    [ -n "$owner" ] || fail "$command loads $library, which no package holds"
+    tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$owner" ||
+      fail "$command loads $library of $owner; Depends: $depends"
+  done
   ! readelf -S --wide "$root/usr/bin/$command" | grep -q -E '\.symtab|\.debug_' ||
     fail "$command is not stripped"
 done
