@@ -104,8 +104,10 @@ std::string PlayerLine(const PlayerRecord& player, const PerCategory<int>& count
     if (counts[category] != 0)
       countsText += (countsText.empty() ? "" : ", ") + std::string(CategoryInfo(category).header) +
                     " " + Figure(counts[category], figures);
+  // Counts in four or more categories are wider than their column: a blank still parts
+  // them from the points.
   return "  " + PaddedUtf8(PlayerLabel(player), 38) +
-         PaddedUtf8(countsText.empty() ? "-" : countsText, 28) + Figure(points, figures) +
+         PaddedUtf8(countsText.empty() ? "-" : countsText, 27) + " " + Figure(points, figures) +
          (points == 1 || points == -1 ? " point" : " points");
 }
 

@@ -188,4 +188,21 @@ TEST_F(FittedListTest, ShowTellsEachRepairOnce) {
   EXPECT_EQ(shown.find("Recorded: renamed person 2 Bob to Bo\n"), std::string::npos) << shown;
 }
 
+// Counts in four categories are wider than their column: the points still stand apart.
+TEST(ShowTest, CountsWiderThanTheirColumnStandApartFromThePoints) {
+  SeasonInMemory season = SeasonOf({{"setup", EightPlayers(), ""}, {"update", std::nullopt, ""}});
+  PoolState after = EightPlayers();
+  PlayerRecord& player = after.players[1];
+  for (StatCategory category : {StatCategory::Goals, StatCategory::Assists, StatCategory::PowerPlay,
+                                StatCategory::Shutouts})
+    player.stats[category] = 10;
+  player.points = 40;
+  const std::string shown =
+      GenerationDetail(season.season, season.season[1], after, &*season.pools[0]);
+  EXPECT_NE(shown.find("  P1 (TOR)                              "
+                       "Goal +10, Asst +10, Powr +10, Shut +10 +40 points\n"),
+            std::string::npos)
+      << shown;
+}
+
 }  // namespace
