@@ -9,70 +9,76 @@ const std::string_view kHistoryUsageText =
   or:  pucktally-history [-C DIRECTORY] show [GENERATION]
   or:  pucktally-history [-C DIRECTORY] undo
   or:  pucktally-history [-C DIRECTORY] restore GENERATION
-  or:  pucktally-history [-C DIRECTORY] correct PLAYER [--team TEAM] CATEGORY=COUNT...
+  or:  pucktally-history [-C DIRECTORY] correct PLAYER [--team TEAM]
+                                        CATEGORY=COUNT...
   or:  pucktally-history [-C DIRECTORY] reinstate TEAM
   or:  pucktally-history [-C DIRECTORY] eliminate TEAM
-  or:  pucktally-history [-C DIRECTORY] rename-player PLAYER [--team TEAM] [--merge]
-                                                NEW-NAME
-  or:  pucktally-history [-C DIRECTORY] move-player PLAYER [--team TEAM] [--merge]
-                                                --to TEAM
+  or:  pucktally-history [-C DIRECTORY] rename-player PLAYER [--team TEAM]
+                                        [--merge] NEW-NAME
+  or:  pucktally-history [-C DIRECTORY] move-player PLAYER [--team TEAM]
+                                        [--merge] --to TEAM
   or:  pucktally-history [-C DIRECTORY] rename-person PERSON NEW-NAME
-  or:  pucktally-history [-C DIRECTORY] replace PERSON PLAYER [--team TEAM] [--pick N]
-                                                --with NEW-PLAYER --to TEAM
+  or:  pucktally-history [-C DIRECTORY] replace PERSON PLAYER [--team TEAM]
+                                        [--pick N] --with NEW-PLAYER --to TEAM
   or:  pucktally-history [-C DIRECTORY] add-person NAME PLAYER:TEAM...
   or:  pucktally-history [-C DIRECTORY] remove-person PERSON
-Read and repair the season's history of the hockey pool in DIRECTORY (the current
-directory by default): every save of the pool is kept there as one generation.
+Read and repair the season's history of the hockey pool in DIRECTORY (the
+current directory by default): every save of the pool is kept there as one
+generation.
 
-  list         one line per generation of this season, oldest first (the default);
-               on a terminal fitted to 80 columns, without the generations' names,
-               which --names (and output to a file or a pipe) gives
-  show         what a generation changed (the newest by default): the players'
-               counts, the teams, each person's total and rank before and after
+  list         one line per generation of this season, oldest first (the
+               default); on a terminal fitted to 80 columns, without the
+               generations' names, which --names (and output to a file or a
+               pipe) gives
+  show         what a generation changed (the newest by default): the
+               players' counts, the teams, each person's total and rank
+               before and after
   undo         put back the generation before the newest
-  restore      put back any generation of this season, or a pool the program kept
-               aside (unsaved-TIME, as list names it)
-  correct      set a player's running counts, as a league correction does; the
-               categories are goals, assists, unassisted, short-handed,
+  restore      put back any generation of this season, or a pool the program
+               kept aside (unsaved-TIME, as list names it)
+  correct      set a player's running counts, as a league correction does;
+               the categories are goals, assists, unassisted, short-handed,
                power-play, overtime and shutouts, each COUNT 0 to 32767
   reinstate    put an eliminated team's players back in play
   eliminate    take a team's players out of play
   rename-player
-               give a player and every pick of him a new name; onto a player of
-               that name on his team only with --merge: that one keeps his counts
-               and those of the player renamed are dropped
-  move-player  put a player and every pick of him on the team --to names, with his
-               counts, in play or out as that team's players are; --merge as above
+               give a player and every pick of him a new name; onto a player
+               of that name on his team only with --merge: that one keeps his
+               counts and those of the player renamed are dropped
+  move-player  put a player and every pick of him on the team --to names,
+               with his counts, in play or out as that team's players are;
+               --merge as above
   rename-person
                give a person a name no other person of the pool has
-  replace      one pick of a person, the first of that player or pick N, becomes
-               the player --with names, of the team --to names: one already in the
-               pool keeps his counts, a new one starts at 0; the points the old
-               player brought leave the person's total with him
+  replace      one pick of a person, the first of that player or pick N,
+               becomes the player --with names, of the team --to names: one
+               already in the pool keeps his counts, a new one starts at 0;
+               the points the old player brought leave the person's total
+               with him
   add-person   a person who joins late, with as many picks as everyone has
   remove-person
                take a person and his picks out of the pool; one person stays
 
-A GENERATION is its name in the list or its number there; a PLAYER is his name
-as pucktally takes it typed or as this command shows it; a PERSON is his name,
-found so too, or his number in the pool (1 for the first); a TEAM is its number
-(1 to 24), its three-letter code or the league's code of today for its club
-(MTL for MON); --team chooses between players of one name.
-A name stored (NEW-NAME, NAME, NEW-PLAYER, the PLAYER of a PLAYER:TEAM) is
-capitalised as pucktally capitalises a name typed: 1 to 30 characters, each 32
-to 126. After a change of people or picks the roster is made again from the
-picks, as the setup orders it. Every change is saved as pucktally saves and kept
-as a new generation.
+A GENERATION is its name in the list or its number there; a PLAYER is his
+name as pucktally takes it typed or as this command shows it; a PERSON is his
+name, found so too, or his number in the pool (1 for the first); a TEAM is its
+number (1 to 24), its three-letter code or the league's code of today for its
+club (MTL for MON); --team chooses between players of one name. A name stored
+(NEW-NAME, NAME, NEW-PLAYER, the PLAYER of a PLAYER:TEAM) is capitalised as
+pucktally capitalises a name typed: 1 to 30 characters, each 32 to 126. After
+a change of people or picks the roster is made again from the picks, as the
+setup orders it. Every change is saved as pucktally saves and kept as a new
+generation.
 
   -C DIRECTORY  the pool's directory
   --dry-run     with a repair: show what it would change, and save nothing
   --help        show this help and exit
   --version     show the version and exit
 
-Exit status: 0 on success; 1 for a missing or damaged pool or generation, a busy
-lock, a failed save or output that cannot be written; 2 for a bad command line or
-an unknown or ambiguous generation, person, player, team or category, or a change
-the pool cannot take.
+Exit status: 0 on success; 1 for a missing or damaged pool or generation, a
+busy lock, a failed save or output that cannot be written; 2 for a bad command
+line or an unknown or ambiguous generation, person, player, team or category,
+or a change the pool cannot take.
 )";
 
 namespace {

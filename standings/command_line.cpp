@@ -4,8 +4,9 @@
 #include <utility>
 
 const std::string_view kUsageText = R"(Usage: pucktally-standings [OPTION]... [DIRECTORY]
-Write the standings of the hockey pool saved in DIRECTORY (the current directory by
-default, or the one -C gives) to standard output. Nothing in DIRECTORY is changed.
+Write the standings of the hockey pool saved in DIRECTORY (the current
+directory by default, or the one -C gives) to standard output. Nothing in
+DIRECTORY is changed.
 
   --format text    the printed reports, byte for byte as the printer gets them
                    (the default): the pool leaders and the top scorers
@@ -19,17 +20,18 @@ default, or the one -C gives) to standard output. Nothing in DIRECTORY is change
                    name matched as pucktally takes it typed, or as the page
                    shows it); with --report people, that person's alone
   --since GENERATION
-                   each person's movement since that generation of the season's
-                   history (its name or number, as pucktally-history lists them):
-                   on the page instead of since the standings before the latest
-                   update, and in CSV of --report leaders as the added columns
-                   Change and Gained
+                   each person's movement since that generation of the
+                   season's history (its name or number, as pucktally-history
+                   lists them): on the page instead of since the standings
+                   before the latest update, and in CSV of --report leaders as
+                   the added columns Change and Gained
   -C DIRECTORY     the pool's directory, as for pucktally-history
   --help           show this help and exit
   --version        show the version and exit
 
-Exit status: 0 when the standings are written, 1 when there is no usable pool (or
-the standings cannot be written), 2 for a bad command line, a person not found or an unknown generation.
+Exit status: 0 when the standings are written, 1 when there is no usable pool
+(or the standings cannot be written), 2 for a bad command line, a person not
+found or an unknown generation.
 )";
 
 namespace {

@@ -36,6 +36,14 @@ class EveryCommandTest(unittest.TestCase):
                 self.assertEqual(run(command, "--version"),
                                  (0, f"{name_of(command)} (Pucktally) 2.0\n".encode(), "", []))
 
+    def test_the_help_fits_a_terminal_of_80_columns(self):
+        for command in (PROGRAM, *COMPANIONS):
+            with self.subTest(command=name_of(command)):
+                code, out, _, _ = run(command, "--help")
+                self.assertEqual(code, 0)
+                wide = [line for line in out.decode().splitlines() if len(line) > 79]
+                self.assertEqual(wide, [])
+
     def test_a_help_that_cannot_be_written_is_said_in_one_line(self):
         for command in (PROGRAM, *COMPANIONS):
             with self.subTest(command=name_of(command)):
