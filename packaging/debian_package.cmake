@@ -7,7 +7,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pucktally)
 # The package's own release: a new package never changes the "Version 2.0" that the
 # screens and the printed reports show (pool/program_version.h).
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION 1.1.0)
 set(CPACK_PACKAGE_CONTACT "Pucktally developers <pucktally@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keep a hockey pool on an 80 x 25 text screen")
 set(CPACK_PACKAGE_DESCRIPTION [=[
