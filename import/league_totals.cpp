@@ -1,7 +1,6 @@
 #include "import/league_totals.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 #include "import/name_folding.h"
@@ -73,7 +72,7 @@ std::variant<LeagueTotals, Refusal> OnePlayer(const std::string& file,
 
 // The file's players, in the order the file first gives them.
 std::variant<std::vector<LeagueTotals>, Refusal> PlayersOf(const NamedLeagueFile& file) {
-  std::map<std::string, size_t> indexOf;
+  std::unordered_map<std::string, size_t> indexOf;
   std::vector<std::vector<const LeagueRow*>> groups;
   for (const LeagueRow& row : file.league.rows) {
     const auto [at, added] = indexOf.try_emplace(KeyOf(row), groups.size());

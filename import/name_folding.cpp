@@ -116,6 +116,7 @@ bool IsAscii(std::string_view text) {
 
 std::string FoldedAscii(std::string_view ascii) {
   Folding folding;
+  folding.Folded().reserve(ascii.size());
   for (const char byte : ascii)
     if (folding.Takes(KindOfAscii(byte)))
       folding.Folded() += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
@@ -143,7 +144,10 @@ std::string PoolLengthName(std::string_view utf8) {
   return PoolLengthNameByUnicode(utf8);
 }
 
-std::string FoldedFileName(std::string_view utf8) { return FoldedName(PoolLengthName(utf8)); }
+std::string FoldedFileName(std::string_view utf8) {
+  if (IsAscii(utf8)) return FoldedAscii(utf8.substr(0, kShortNameLength));
+  return FoldedNameByUnicode(PoolLengthNameByUnicode(utf8));
+}
 
 std::string FoldedPoolName(std::string_view cp437) { return FoldedName(Utf8FromCp437(cp437)); }
 
