@@ -30,7 +30,7 @@ std::string FoldedFileName(std::string_view utf8);
 std::string FoldedPoolName(std::string_view cp437);
 
 // The general way of FoldedName and PoolLengthName, through the Unicode tables whatever the
-// name. The two above take a name that is all ASCII (nine in ten of a league's) a short way
+// name. The two above take a name that is all ASCII (most of a league's) a short way
 // of their own, with no normalisation, to the same result: these are what it is checked by.
 std::string FoldedNameByUnicode(std::string_view utf8);
 std::string PoolLengthNameByUnicode(std::string_view utf8);
