@@ -1,8 +1,7 @@
 #include "import/league_totals.h"
 
 #include <algorithm>
-#include <map>
-#include <span>
+#include <unordered_map>
 
 #include "import/name_folding.h"
 
@@ -73,7 +72,7 @@ std::variant<LeagueTotals, Refusal> OnePlayer(const std::string& file,
 
 // The file's players, in the order the file first gives them.
 std::variant<std::vector<LeagueTotals>, Refusal> PlayersOf(const NamedLeagueFile& file) {
-  std::map<std::string, size_t> indexOf;
+  std::unordered_map<std::string, size_t> indexOf;
   std::vector<std::vector<const LeagueRow*>> groups;
   for (const LeagueRow& row : file.league.rows) {
     const auto [at, added] = indexOf.try_emplace(KeyOf(row), groups.size());
@@ -89,18 +88,56 @@ std::variant<std::vector<LeagueTotals>, Refusal> PlayersOf(const NamedLeagueFile
   return players;
 }
 
-// The one player of `players` that `player` is, or null; the refusal where several are.
-std::variant<LeagueTotals*, Refusal> SameAs(std::span<LeagueTotals> players,
-                                            const LeagueTotals& player) {
-  LeagueTotals* found = nullptr;
-  for (LeagueTotals& other : players) {
-    if (!SamePlayer(other, player)) continue;
-    if (found != nullptr)
-      return "several players of the files are " + player.identity.fullName +
-             ": give their ids, or one file of them";
-    found = &other;
+// The players of a list by their keys, so that finding whom a player is (SamePlayer) takes a
+// lookup or two rather than a pass over them all: a whole league against a whole league.
+class PlayerIndex {
+ public:
+  explicit PlayerIndex(const std::vector<LeagueTotals>& players) : players_(players) {}
+
+  // Takes in players[number], under his id where he has one and his folded name.
+  void Add(size_t number) {
+    byName_[players_[number].folded].push_back(number);
+    IdGiven(number);
   }
-  return found;
+  // players[number] has been given an id since he was taken in (by a file after his).
+  void IdGiven(size_t number) {
+    if (!players_[number].id.empty()) byId_[players_[number].id].push_back(number);
+  }
+
+  // The numbers of those of the players taken in that `player` is: SamePlayer decides among
+  // those of his id and of his name.
+  std::vector<size_t> Same(const LeagueTotals& player) const {
+    std::vector<size_t> same;
+    const auto take = [&](const Index& index, const std::string& key) {
+      const auto found = index.find(key);
+      if (found == index.end()) return;
+      for (size_t number : found->second)
+        if (SamePlayer(players_[number], player) &&
+            std::find(same.begin(), same.end(), number) == same.end())
+          same.push_back(number);
+    };
+    take(byId_, player.id);
+    take(byName_, player.folded);
+    return same;
+  }
+
+ private:
+  using Index = std::unordered_map<std::string, std::vector<size_t>>;
+  const std::vector<LeagueTotals>& players_;
+  Index byId_, byName_;
+};
+
+// The number of the one player taken in that `player` is, or none; the refusal where
+// several are.
+std::variant<std::optional<size_t>, Refusal> SameAs(const PlayerIndex& index,
+                                                    const LeagueTotals& player,
+                                                    std::string_view among) {
+  const std::vector<size_t> same = index.Same(player);
+  if (same.size() > 1)
+    return "several players of the " + std::string(among) + " are " + player.identity.fullName +
+           ": give their ids, or one file of them";
+  if (same.empty()) return std::nullopt;
+  return same.front();
 }
 
 // A player of another file joined to the one he is: the refusal where both give a total of
@@ -130,6 +167,7 @@ bool SamePlayer(const LeagueTotals& a, const LeagueTotals& b) {
 std::variant<LeagueTotalsTaken, std::string> PutTogether(
     const std::vector<NamedLeagueFile>& files) {
   LeagueTotalsTaken taken;
+  PlayerIndex index(taken.players);
   for (const NamedLeagueFile& file : files) {
     for (StatCategory category : kStorageOrder)
       taken.holds[category] = taken.holds[category] || file.league.holds[category];
@@ -139,38 +177,40 @@ std::variant<LeagueTotalsTaken, std::string> PutTogether(
     // files before.
     const size_t before = taken.players.size();
     for (LeagueTotals& player : std::get<std::vector<LeagueTotals>>(players)) {
-      const auto same = SameAs(std::span(taken.players.data(), before), player);
+      const auto same = SameAs(index, player, "files");
       if (const Refusal* refusal = std::get_if<Refusal>(&same)) return *refusal;
-      if (LeagueTotals* into = std::get<LeagueTotals*>(same)) {
-        if (std::optional<Refusal> refusal = Join(*into, std::move(player))) return *refusal;
+      if (const std::optional<size_t> into = std::get<std::optional<size_t>>(same)) {
+        const bool hadId = !taken.players[*into].id.empty();
+        if (std::optional<Refusal> refusal = Join(taken.players[*into], std::move(player)))
+          return *refusal;
+        if (!hadId) index.IdGiven(*into);
       } else {
         taken.players.push_back(std::move(player));
       }
     }
+    for (size_t number = before; number < taken.players.size(); ++number) index.Add(number);
   }
   return taken;
 }
 
 std::variant<LeagueTotalsTaken, std::string> TakeOff(LeagueTotalsTaken totals,
                                                      const LeagueTotalsTaken& baseline) {
+  PlayerIndex index(baseline.players);
+  for (size_t number = 0; number < baseline.players.size(); ++number) index.Add(number);
   for (LeagueTotals& player : totals.players) {
-    const LeagueTotals* base = nullptr;
-    for (const LeagueTotals& other : baseline.players) {
-      if (!SamePlayer(other, player)) continue;
-      if (base != nullptr)
-        return "several players of the baseline are " + player.identity.fullName +
-               ": give their ids, or one file of them";
-      base = &other;
-    }
-    if (base == nullptr) continue;
+    const auto same = SameAs(index, player, "baseline");
+    if (const Refusal* refusal = std::get_if<Refusal>(&same)) return *refusal;
+    const std::optional<size_t> found = std::get<std::optional<size_t>>(same);
+    if (!found) continue;
+    const LeagueTotals& base = baseline.players[*found];
     for (StatCategory category : kStorageOrder) {
       std::optional<int>& count = player.counts[category];
-      const std::optional<int>& since = base->counts[category];
+      const std::optional<int>& since = base.counts[category];
       if (!count || !since) continue;
       if (*count < *since)
         return player.identity.fullName + ": " + CategoryWord(category) + " " +
                std::to_string(*count) + " in " + player.fileOf[category] + " is below " +
-               std::to_string(*since) + " in " + base->fileOf[category];
+               std::to_string(*since) + " in " + base.fileOf[category];
       *count -= *since;
     }
   }

@@ -73,23 +73,65 @@ Kind KindOf(ucs4_t point) {
   return Kind::Dropped;  // the marks, other punctuation, symbols, controls, U+FFFD
 }
 
-}  // namespace
-
-std::string FoldedName(std::string_view utf8) {
-  std::string folded;
-  bool blankDue = false;  // a blank goes in only between two kept characters
-  for (const ucs4_t point : Normalized(UNINORM_NFKD, Decoded(utf8))) {
-    const Kind kind = KindOf(point);
-    if (kind == Kind::Blank) blankDue = true;
-    if (kind != Kind::Kept) continue;
-    if (blankDue && !folded.empty()) folded += ' ';
-    blankDue = false;
-    AppendLatin(folded, uc_tolower(point));
-  }
-  return folded;
+// The same kinds for ASCII: its letters and digits kept, the hyphen-minus, the full stop and
+// the blanks of C's isspace as blanks, the rest left out.
+Kind KindOfAscii(char byte) {
+  if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9'))
+    return Kind::Kept;
+  if (byte == '.' || byte == '-' || byte == ' ' || (byte >= '\t' && byte <= '\r'))
+    return Kind::Blank;
+  return Kind::Dropped;
 }
 
-std::string PoolLengthName(std::string_view utf8) {
+// A folded name made a character at a time: a blank goes in only between two kept
+// characters.
+class Folding {
+ public:
+  bool Takes(Kind kind) {
+    if (kind == Kind::Blank) blankDue_ = true;
+    if (kind != Kind::Kept) return false;
+    if (blankDue_ && !folded_.empty()) folded_ += ' ';
+    blankDue_ = false;
+    return true;
+  }
+  std::string& Folded() { return folded_; }
+
+ private:
+  std::string folded_;
+  bool blankDue_ = false;
+};
+
+std::string FoldedPoints(const CodePoints& points) {
+  Folding folding;
+  for (const ucs4_t point : Normalized(UNINORM_NFKD, points))
+    if (folding.Takes(KindOf(point))) AppendLatin(folding.Folded(), uc_tolower(point));
+  return std::move(folding.Folded());
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char byte : text)
+    if (static_cast<unsigned char>(byte) >= 0x80) return false;
+  return true;
+}
+
+std::string FoldedAscii(std::string_view ascii) {
+  Folding folding;
+  folding.Folded().reserve(ascii.size());
+  for (const char byte : ascii)
+    if (folding.Takes(KindOfAscii(byte)))
+      folding.Folded() += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
+  return std::move(folding.Folded());
+}
+
+}  // namespace
+
+std::string FoldedNameByUnicode(std::string_view utf8) { return FoldedPoints(Decoded(utf8)); }
+
+std::string FoldedName(std::string_view utf8) {
+  return IsAscii(utf8) ? FoldedAscii(utf8) : FoldedNameByUnicode(utf8);
+}
+
+std::string PoolLengthNameByUnicode(std::string_view utf8) {
   CodePoints points = Normalized(UNINORM_NFC, Decoded(utf8));
   if (points.size() > static_cast<size_t>(kShortNameLength)) points.resize(kShortNameLength);
   std::string cut;
@@ -97,6 +139,33 @@ std::string PoolLengthName(std::string_view utf8) {
   return cut;
 }
 
-std::string FoldedFileName(std::string_view utf8) { return FoldedName(PoolLengthName(utf8)); }
+std::string PoolLengthName(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8.substr(0, kShortNameLength));
+  return PoolLengthNameByUnicode(utf8);
+}
+
+std::string FoldedFileName(std::string_view utf8) {
+  if (IsAscii(utf8)) return FoldedAscii(utf8.substr(0, kShortNameLength));
+  return FoldedNameByUnicode(PoolLengthNameByUnicode(utf8));
+}
 
 std::string FoldedPoolName(std::string_view cp437) { return FoldedName(Utf8FromCp437(cp437)); }
+
+FoldedPiece FoldedPieceOf(std::string_view utf8) {
+  if (IsAscii(utf8)) return {std::string(utf8), FoldedAscii(utf8), utf8.size()};
+  const CodePoints points = Decoded(utf8);
+  return {std::string(utf8), FoldedPoints(points), Normalized(UNINORM_NFC, points).size()};
+}
+
+std::string FoldedFileName(const FoldedPiece& piece) {
+  return piece.poolLength <= static_cast<size_t>(kShortNameLength) ? piece.folded
+                                                                   : FoldedFileName(piece.text);
+}
+
+std::string FoldedFileName(const FoldedPiece& first, std::string_view between,
+                           const FoldedPiece& second) {
+  if (first.poolLength + between.size() + second.poolLength > static_cast<size_t>(kShortNameLength))
+    return FoldedFileName(first.text + std::string(between) + second.text);
+  if (first.folded.empty() || second.folded.empty()) return first.folded + second.folded;
+  return first.folded + ' ' + second.folded;
+}

@@ -4,6 +4,7 @@
 // ("Tim Stutzle", "Oreilly", "Ekman-larsson") are the same name once case, accents and
 // punctuation are set aside.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,3 +28,30 @@ std::string FoldedFileName(std::string_view utf8);
 
 // A name the pool holds (code-page 437 bytes), folded: its glyphs as UTF-8, then folded.
 std::string FoldedPoolName(std::string_view cp437);
+
+// The general way of FoldedName and PoolLengthName, through the Unicode tables whatever the
+// name. The two above take a name that is all ASCII (most of a league's) a short way
+// of their own, with no normalisation, to the same result: these are what it is checked by.
+std::string FoldedNameByUnicode(std::string_view utf8);
+std::string PoolLengthNameByUnicode(std::string_view utf8);
+
+// A piece of a name of the files (a given name, a surname) folded once, so that the names a
+// matcher makes of the pieces ("Connor McDavid", "McDavid, Connor", "C. McDavid") are folded
+// from them without folding each again.
+struct FoldedPiece {
+  std::string text;    // UTF-8, as the file gives it
+  std::string folded;  // FoldedName(text)
+  size_t poolLength;   // its characters composed, as PoolLengthName counts them
+};
+FoldedPiece FoldedPieceOf(std::string_view utf8);
+
+// FoldedFileName(piece.text), from the piece.
+std::string FoldedFileName(const FoldedPiece& piece);
+
+// FoldedFileName(first.text + between + second.text), where `between` is ASCII punctuation
+// that folds to one blank (" ", ", ", ". "). Folding takes each character alone and neither
+// side composes with such punctuation, so where the whole is within the pool's 30 characters
+// it is the two folded pieces with a blank between; where the cut falls in it, the whole is
+// cut and folded.
+std::string FoldedFileName(const FoldedPiece& first, std::string_view between,
+                           const FoldedPiece& second);

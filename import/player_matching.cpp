@@ -46,8 +46,10 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 std::string Joined(const std::vector<std::string_view>& words, size_t from, size_t to) {
   std::string joined;
-  for (size_t at = from; at < to; ++at)
-    joined += (joined.empty() ? "" : " ") + std::string(words[at]);
+  for (size_t at = from; at < to; ++at) {
+    if (at > from) joined += ' ';
+    joined += words[at];
+  }
   return joined;
 }
 
@@ -127,14 +129,14 @@ struct League {
       teams.push_back(PoolTeamsOf(player, aliases));
       const NameParts parts = PartsOf(player);
       fullNames.Add(FoldedFileName(player.fullName), number);
-      if (parts.given.empty() || parts.surname.empty()) {
-        surnames.Add(FoldedFileName(parts.surname), number);
-        continue;
-      }
-      fullNames.Add(FoldedFileName(parts.given + " " + parts.surname), number);
-      fullNames.Add(FoldedFileName(parts.surname + ", " + parts.given), number);
-      surnames.Add(FoldedFileName(parts.surname), number);
-      surnames.Add(FoldedFileName(Initial(parts.given) + ". " + parts.surname), number);
+      // Each piece folded once, the names made of them folded from the pieces.
+      const FoldedPiece surname = FoldedPieceOf(parts.surname);
+      surnames.Add(FoldedFileName(surname), number);
+      if (parts.given.empty() || parts.surname.empty()) continue;
+      const FoldedPiece given = FoldedPieceOf(parts.given);
+      fullNames.Add(FoldedFileName(given, " ", surname), number);
+      fullNames.Add(FoldedFileName(surname, ", ", given), number);
+      surnames.Add(FoldedFileName(FoldedPieceOf(Initial(parts.given)), ". ", surname), number);
     }
     for (const PlayerAlias& alias : aliases.players)
       for (size_t number : fullNames.Find(FoldedFileName(alias.fileName)))

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to what the import makes of names and of the commissioner's aliases
 // file: a folded name is valid UTF-8 of letters and digits with single blanks between
 // words, folding it again changes nothing, and the aliases file is read or refused with
-// one line naming the line, never anything else.
+// one line naming the line, never anything else. The short ways to a folded name (a name
+// all ASCII, a name joined of pieces each folded once) give what the long way gives.
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(FoldedName(folded) == folded);
   Require(Utf8Width(PoolLengthName(text)) <= 30);
   Require(IsFolded(FoldedPoolName(text)));
+  // The short ways give what the Unicode tables and the whole name folded give.
+  Require(folded == FoldedNameByUnicode(text));
+  Require(PoolLengthName(text) == PoolLengthNameByUnicode(text));
+  const std::string_view first = text.substr(0, text.size() / 2),
+                         second = text.substr(first.size());
+  Require(FoldedFileName(FoldedPieceOf(text)) == FoldedFileName(text));
+  Require(FoldedFileName(FoldedPieceOf(first), ", ", FoldedPieceOf(second)) ==
+          FoldedFileName(std::string(first) + ", " + std::string(second)));
   const auto read = ReadAliases(text);
   if (const std::string* refusal = std::get_if<std::string>(&read))
     Require(refusal->starts_with("line ") && refusal->find('\n') == std::string::npos);

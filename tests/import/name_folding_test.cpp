@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/case_name.h"
 
@@ -100,6 +102,109 @@ TEST(FoldedFileName, CutsBeforeFoldingAsThePoolHoldsALongNameTyped) {
   ASSERT_EQ(stored.size(), 30u);
   EXPECT_EQ(FoldedFileName(typed), FoldedPoolName(stored));
   EXPECT_EQ(FoldedFileName(typed), "strasse strasse strasse strasse st");
+}
+
+// Names all ASCII take a short way of their own: the same result as the Unicode tables give.
+TEST(FoldedName, AnAsciiNameFoldsAsTheUnicodeTablesFoldIt) {
+  std::vector<std::string> names = {
+      "Connor McDAVID",
+      "Jean-Guy St.Louis",
+      "C. McDavid",
+      "Ryan O'Reilly",
+      "Mcdavid, Connor",
+      "  Jean \t\n\v\f\rGuy   Talbot  ",
+      "Ekman - Larsson",
+      "(Bo) \"Orr\"! *#1 _x_ ~y~ [z] {w} <v> @u$ %t^ &s| \\r/ +q= ?p; :o` ,n,",
+      "Bo\x1b\x07 Orr\x7f\x01",
+      "--..-- -.-",
+      "Player 2",
+      "Maximilian-Alexander Longname-Sample",
+      "MAXIMILIAN-ALEXANDER LONGNAME-",
+      "",
+  };
+  for (int byte = 0; byte < 0x80; ++byte) {
+    names.push_back(std::string(1, static_cast<char>(byte)));
+    names.push_back("a" + std::string(1, static_cast<char>(byte)) + "Z");
+  }
+  for (const std::string& name : names) {
+    EXPECT_EQ(FoldedName(name), FoldedNameByUnicode(name)) << name;
+    EXPECT_EQ(PoolLengthName(name), PoolLengthNameByUnicode(name)) << name;
+  }
+}
+
+// The names a matcher makes of a name's pieces, folded from the pieces each folded once: the
+// same as each made name folded whole, the cut to 30 characters before the folding included.
+TEST(FoldedPiece, NamesJoinedOfPiecesFoldAsTheWholeNameFolds) {
+  const std::string_view pieces[] = {
+      // The matching table's pieces.
+      "Connor",
+      "McDavid",
+      "C",
+      "Leon",
+      "Draisaitl",
+      "Sebastian",
+      "Aho",
+      "Ryan",
+      "O'Reilly",
+      "James",
+      "van Riemsdyk",
+      "Riemsdyk",
+      "Oliver",
+      "Ekman-Larsson",
+      "Tim",
+      "St\u00fctzle",
+      "Stu\u0308tzle",
+      "Erik",
+      "Br\u00e4nnstr\u00f6m",
+      "JEAN GUY",
+      "OBRIEN",
+      "Alexander",
+      "Ovechkin",
+      "Maximilian-Alexander",
+      "Longname-Sample",
+      "Max",
+      "Longname-Longname-Longname-Longname",
+      "",
+      // Accents, letters spelt in Latin, punctuation, and names long enough that a join is
+      // cut in the middle.
+      "\u00c9",
+      "\u00d8ystein",
+      "\u00c6bel",
+      "Stra\u00dfe-Stra\u00dfe-Stra\u00dfe",
+      "\u0130lya",
+      "J.-P.",
+      "-",
+      "'",
+      " Jean  Guy ",
+      "\uff2d\uff41\uff52\uff54\uff59",
+      "\ufb01nn",
+      "\u041e\u0432\u0435\u0447\u043a\u0438\u043d",
+      "\u0301acute first",
+      "e\u0301",
+      "\u0915\u093c",
+      "\u0958",
+      "\ud55c\uad6d",
+      "\u1112\u1161\u11ab",
+      std::string_view("Bo\xff\xc3", 4),
+      std::string_view("\xe2\x80", 2),
+      "Orr\x80",
+      "Abcdefghijklmnopqrstuvwxy",
+      "Abcdefghijklmnopqrstuvwxyz\u00e9\u00e9\u00e9",
+      "Ab\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"
+      "\u00e9",
+  };
+  for (const std::string_view first : pieces) {
+    const FoldedPiece piece = FoldedPieceOf(first);
+    EXPECT_EQ(piece.text, first);
+    EXPECT_EQ(piece.folded, FoldedName(first)) << first;
+    EXPECT_EQ(FoldedFileName(piece), FoldedFileName(first)) << first;
+    for (const std::string_view second : pieces)
+      for (const std::string_view between : {" ", ", ", ". "}) {
+        const std::string whole = std::string(first) + std::string(between) + std::string(second);
+        EXPECT_EQ(FoldedFileName(piece, between, FoldedPieceOf(second)), FoldedFileName(whole))
+            << whole;
+      }
+  }
 }
 
 }  // namespace
