@@ -29,6 +29,7 @@
 
 #include "bench/counted_file_ops.h"
 #include "bench/largest_season.h"
+#include "bench/timed_runs.h"
 #include "history/run_history.h"
 #include "pool/pool_state.h"
 #include "season/generations.h"
@@ -40,20 +41,12 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kSeasons[] = {10, 1000, 5000};
 constexpr int kSaves = 30;  // of each kind
 constexpr int kLists = 5;
 
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
+double MsSince(Clock::time_point start) { return MsBetween(start, Clock::now()); }
 
 PoolFingerprints FingerprintsOfPool(const PoolState& pool) {
   const std::unique_ptr<PoolImage> image = std::make_unique<PoolImage>();

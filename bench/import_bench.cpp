@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/largest_season.h"
+#include "bench/timed_runs.h"
 #include "pool/pool_state.h"
 
 extern char** environ;
@@ -30,7 +31,6 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 21;
 constexpr int kSeasonGenerations = 100;
@@ -127,35 +127,6 @@ void WriteWeek(const fs::path& folder, const std::vector<LeaguePlayer>& league, 
         goaliesJson + "],\"total\":" + std::to_string(kLeagueGoalies) + "}");
   Write(folder / "skaters.csv", skatersCsv);
   Write(folder / "goalies.csv", goaliesCsv);
-}
-
-double MsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-// One whole run, from the spawn to the end of the wait; it must end with status 0.
-double TimeRun(const std::vector<std::string>& words) {
-  std::vector<char*> argv;
-  for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const Clock::time_point start = Clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  int status = 0;
-  if (spawned == 0) waitpid(child, &status, 0);
-  const double ms = MsSince(start);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(words[0] + " " + words.back() + " did not end with status 0");
-  return ms;
 }
 
 }  // namespace

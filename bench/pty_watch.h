@@ -23,20 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "bench/timed_runs.h"
 #include "ui/cells.h"
 
-using Clock = std::chrono::steady_clock;
-
 inline constexpr std::chrono::milliseconds kQuiet{30};  // no byte for this long: all is out
-
-inline double MsBetween(Clock::time_point from, Clock::time_point to) {
-  return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-inline double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 class PtyWatch {
  public:

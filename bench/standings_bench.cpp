@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "bench/largest_season.h"
-#include "bench/pty_watch.h"
+#include "bench/timed_runs.h"
 
 namespace {
 
@@ -30,27 +30,6 @@ struct Command {
   std::vector<std::string> arguments;
   std::vector<double> ms;
 };
-
-// One whole run, from the spawn to the end of the wait.
-double TimeRun(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const Clock::time_point start = Clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  int status = 0;
-  if (spawned == 0) waitpid(child, &status, 0);
-  const double ms = MsBetween(start, Clock::now());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(arguments[0] + " " + (arguments.size() > 1 ? arguments[1] : "") +
-                             " did not run to its end");
-  return ms;
-}
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "pool/pool_lines.h"
 
-#include <cstdio>
 #include <string_view>
 
 #include "pool/shared_ranks.h"
@@ -23,15 +22,14 @@ struct Standing {
 
 std::string PersonRow(std::string_view name, Standing before, Standing after,
                       std::string_view move) {
-  char numbers[64];
-  const auto figure = [](bool there, int16_t number) {
-    return there ? std::to_string(number) : std::string("-");
+  // Right-aligned in its column, "-" where the person is not.
+  const auto figure = [](bool there, int16_t number, size_t width) {
+    const std::string text = there ? std::to_string(number) : std::string("-");
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
   };
-  std::snprintf(numbers, sizeof numbers, " %4s %6s   %4s %6s   ",
-                figure(before.there, before.rank).c_str(),
-                figure(before.there, before.points).c_str(),
-                figure(after.there, after.rank).c_str(), figure(after.there, after.points).c_str());
-  return "  " + PaddedUtf8(Utf8FromCp437(name), 28) + numbers + std::string(move) + "\n";
+  return "  " + PaddedUtf8(Utf8FromCp437(name), 28) + " " + figure(before.there, before.rank, 4) +
+         " " + figure(before.there, before.points, 6) + "   " + figure(after.there, after.rank, 4) +
+         " " + figure(after.there, after.points, 6) + "   " + std::string(move) + "\n";
 }
 
 }  // namespace
