@@ -13,8 +13,6 @@
 // Usage: history_bench <pucktally-history>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,8 +33,6 @@
 #include "season/generations.h"
 #include "season/season_save.h"
 #include "store/pool_files.h"
-
-extern char** environ;
 
 namespace {
 
@@ -116,34 +112,13 @@ void CompareSaves(const Season& season) {
   fs::remove_all(plain);
 }
 
-// One run of the command on the season, from the spawn to the end of the wait.
-double RunCommand(const std::vector<std::string>& words) {
-  std::vector<const char*> argv;
-  for (const std::string& word : words) argv.push_back(word.c_str());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const Clock::time_point start = Clock::now();
-  pid_t child = 0;
-  if (posix_spawn(&child, argv[0], &actions, nullptr, const_cast<char**>(argv.data()), environ) !=
-      0)
-    std::exit(1);
-  int status = 0;
-  waitpid(child, &status, 0);
-  const double ms = MsSince(start);
-  posix_spawn_file_actions_destroy(&actions);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);
-  return ms;
-}
-
 // The peak resident memory of a run in kB, as time(1) reads it. Not as this process would:
 // a child spawned from here counts this process's memory, which it shares until its exec.
 long PeakKb(const std::vector<std::string>& words) {
   const fs::path report = ScratchFolder("peak") / "peak";
   std::vector<std::string> timed = {"/usr/bin/time", "-f", "%M", "-o", report.string()};
   timed.insert(timed.end(), words.begin(), words.end());
-  RunCommand(timed);
+  TimeRun(timed);
   long kb = -1;
   if (FILE* file = std::fopen(report.c_str(), "r")) {
     if (std::fscanf(file, "%ld", &kb) != 1) kb = -1;
@@ -156,7 +131,7 @@ long PeakKb(const std::vector<std::string>& words) {
 void TimeTheList(const std::string& command, const Season& season) {
   const std::vector<std::string> list = {command, "-C", season.folder.string(), "list"};
   std::vector<double> ms;
-  for (int run = 0; run < kLists; ++run) ms.push_back(RunCommand(list));
+  for (int run = 0; run < kLists; ++run) ms.push_back(TimeRun(list));
   std::printf("     %5d generations: %8.2f ms, peak %6ld kB\n", season.generations, Median(ms),
               PeakKb(list));
 }

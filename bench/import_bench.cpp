@@ -7,11 +7,6 @@
 // Target: every import within 2x the correction.
 // Usage: import_bench <pucktally-import> <pucktally-history>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -25,8 +20,6 @@
 #include "bench/largest_season.h"
 #include "bench/timed_runs.h"
 #include "pool/pool_state.h"
-
-extern char** environ;
 
 namespace {
 

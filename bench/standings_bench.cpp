@@ -5,11 +5,6 @@
 // /dev/null, in turns. The read side is at its floor when every format takes at most twice what
 // reading the files takes. Usage: standings_bench <pucktally-standings>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>

@@ -1,6 +1,5 @@
 #include "history/repairs.h"
 
-#include <charconv>
 #include <variant>
 
 #include "history/pool_changes.h"
@@ -9,6 +8,7 @@
 #include "pool/player_lookup.h"
 #include "pool/player_points.h"
 #include "pool/teams.h"
+#include "text/text.h"
 
 namespace {
 
@@ -25,15 +25,6 @@ std::string CategoryWordList() {
   for (StatCategory category : kDisplayOrder)
     list += (list.empty() ? "" : ", ") + std::string(CategoryInfo(category).word);
   return list;
-}
-
-std::optional<int> WholeNumber(std::string_view text, int highest) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 0 ||
-      number > highest)
-    return std::nullopt;
-  return number;
 }
 
 RepairOutcome Refusal(std::string text) { return RepairOutcome{{}, std::move(text), {}}; }

@@ -1,7 +1,6 @@
 #include "history/roster_repairs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <set>
 #include <utility>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "pool/roster_from_picks.h"
 #include "pool/teams.h"
 #include "text/cp437.h"
+#include "text/text.h"
 
 namespace {
 
@@ -61,19 +61,10 @@ std::variant<int16_t, std::string> TeamGiven(std::string_view word) {
   return UnknownTeamRefusal(word);
 }
 
-std::optional<int> Number(std::string_view word) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (word.empty() || word.front() == '-' || error != std::errc{} ||
-      end != word.data() + word.size())
-    return std::nullopt;
-  return number;
-}
-
 // The person a word names: his number in the pool, or his name as a player's is found;
 // refused when it names none or two people of one name.
 std::variant<int16_t, std::string> PersonGiven(const PoolState& pool, std::string_view word) {
-  if (const std::optional<int> number = Number(word);
+  if (const std::optional<int> number = WholeNumber(word, kMaxPersons);
       number && *number >= 1 && *number <= pool.personCount)
     return static_cast<int16_t>(*number);
   for (const std::string& form : StoredFormsOf(word)) {
@@ -222,7 +213,7 @@ std::variant<int16_t, std::string> PickGiven(const PoolState& pool, int16_t pers
   const std::string given =
       "'" + replacement.player + "'" + (team ? " on " + TeamCode(*team) : std::string());
   if (replacement.pick) {
-    const std::optional<int> pick = Number(*replacement.pick);
+    const std::optional<int> pick = WholeNumber(*replacement.pick, kMaxPicks);
     if (!pick || *pick < 1 || *pick > pool.picksPerPerson)
       return "--pick must be a number from 1 to " + std::to_string(pool.picksPerPerson) + ": '" +
              *replacement.pick + "'";

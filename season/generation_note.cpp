@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 
 #include "pool/teams.h"
+#include "text/text.h"
 
 namespace {
 
@@ -85,15 +85,6 @@ std::optional<int16_t> TeamCoded(std::string_view code) {
   return std::nullopt;
 }
 
-std::optional<int16_t> PersonNumber(std::string_view text) {
-  int16_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() || number < 0 ||
-      number > kMaxPersons)
-    return std::nullopt;
-  return number;
-}
-
 // The record a line's value holds, of the key's kind; none when it is not whole.
 std::optional<RosterRecord> RecordIn(RosterRecord::Kind kind, std::string_view value) {
   std::array<std::string_view, 4> fields;
@@ -106,7 +97,8 @@ std::optional<RosterRecord> RecordIn(RosterRecord::Kind kind, std::string_view v
   RosterRecord record;
   record.kind = kind;
   if (kind == RosterRecord::Kind::Person) {
-    const std::optional<int16_t> before = PersonNumber(fields[0]), after = PersonNumber(fields[1]);
+    const std::optional<int> before = WholeNumber(fields[0], kMaxPersons),
+                             after = WholeNumber(fields[1], kMaxPersons);
     if (!before || !after) return std::nullopt;
     record.numberBefore = *before;
     record.numberAfter = *after;

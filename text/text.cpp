@@ -1,5 +1,6 @@
 #include "text/text.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 
@@ -20,4 +21,13 @@ int TextToInt(std::string_view text) {
   if (negative) value = -value;
   if (value > std::numeric_limits<int16_t>::max()) return 0;
   return static_cast<int>(value);
+}
+
+std::optional<int> WholeNumber(std::string_view text, int highest) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || text.front() == '-' || error != std::errc{} ||
+      end != text.data() + text.size() || number > highest)
+    return std::nullopt;
+  return number;
 }

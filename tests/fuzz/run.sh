@@ -27,7 +27,8 @@ build pool_decoder_fuzz "$here/pool_decoder_fuzz.cpp" "$root/store/pool_image.cp
   "$root/pool/pool_state.cpp" "$root/pool/teams.cpp"
 build key_decoder_fuzz "$here/key_decoder_fuzz.cpp" "$root/ui/key_decoder.cpp"
 build generation_note_fuzz "$here/generation_note_fuzz.cpp" "$root/season/generation_note.cpp" \
-  "$root/season/generation_names.cpp"
+  "$root/season/generation_names.cpp" "$root/pool/teams.cpp" "$root/pool/pool_state.cpp" \
+  "$root/text/text.cpp"
 build safe_text_fuzz "$here/safe_text_fuzz.cpp" "$root/text/safe_text.cpp" "$root/text/utf8.cpp" \
   "$root/text/cp437.cpp"
 # Both readers of the league's files, built alike.

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kNone = -1;
 
-struct RowSpec {
+struct GivenRow {
   const char* id;
   const char* name;
   std::vector<std::string> teams;
@@ -21,19 +21,19 @@ struct RowSpec {
   bool total = false;
 };
 
-NamedLeagueFile File(const char* name, const std::vector<RowSpec>& rows) {
+NamedLeagueFile File(const char* name, const std::vector<GivenRow>& rows) {
   NamedLeagueFile file{name, {}};
   file.league.holds[StatCategory::Goals] = file.league.holds[StatCategory::Assists] = true;
   int line = 2;
-  for (const RowSpec& spec : rows) {
+  for (const GivenRow& given : rows) {
     LeagueRow row;
-    row.playerId = spec.id;
-    row.fullName = spec.name;
-    row.teams = spec.teams;
-    row.totalOfSeveral = spec.total;
-    if (spec.goals != kNone) row.counts[StatCategory::Goals] = static_cast<int16_t>(spec.goals);
-    if (spec.assists != kNone)
-      row.counts[StatCategory::Assists] = static_cast<int16_t>(spec.assists);
+    row.playerId = given.id;
+    row.fullName = given.name;
+    row.teams = given.teams;
+    row.totalOfSeveral = given.total;
+    if (given.goals != kNone) row.counts[StatCategory::Goals] = static_cast<int16_t>(given.goals);
+    if (given.assists != kNone)
+      row.counts[StatCategory::Assists] = static_cast<int16_t>(given.assists);
     row.where = "line " + std::to_string(line++);
     file.league.rows.push_back(row);
   }

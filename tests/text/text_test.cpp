@@ -22,4 +22,24 @@ TEST(TextToInt, WholeNumbersOnly) {
   for (const auto& [text, number] : cases) EXPECT_EQ(TextToInt(text), number) << '"' << text << '"';
 }
 
+// Digits alone, up to the highest: no sign, blank or fraction, and nothing past the range.
+TEST(WholeNumber, DigitsAloneUpToTheHighest) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"0", 0},
+      {"30", 30},
+      {"007", 7},
+      {"31", std::nullopt},
+      {"", std::nullopt},
+      {"-0", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1 ", std::nullopt},
+      {"1.5", std::nullopt},
+      {"99999999999", std::nullopt},
+  };
+  for (const auto& [text, number] : cases)
+    EXPECT_EQ(WholeNumber(text, 30), number) << '"' << text << '"';
+}
+
 }  // namespace
